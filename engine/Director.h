@@ -1,0 +1,74 @@
+#pragma once
+// The director: visible size and design resolution, the running scene and the
+// frame loop.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/EventDispatcher.h"
+#include "engine/Geometry.h"
+#include "engine/Node.h"
+#include "engine/Scheduler.h"
+
+namespace engine {
+
+class HttpClient;
+
+enum class ResolutionPolicy { FixedWidth, FixedHeight };
+
+struct DesignResolution {
+    Size size{1280, 720};
+    ResolutionPolicy policy = ResolutionPolicy::FixedWidth;
+    // Called with the frame size when the resolution is applied; a policy it
+    // returns replaces `policy`.
+    std::function<std::optional<ResolutionPolicy>(Size frameSize)> callback;
+};
+
+class Director {
+public:
+    Director(Size frameSize, HttpClient& http);
+    Director(const Director&) = delete;
+    Director& operator=(const Director&) = delete;
+
+    Size getFrameSize() const { return frameSize_; }
+    void setFrameSize(Size size);
+    void setDesignResolution(DesignResolution resolution);
+    Size getDesignResolutionSize() const { return design_.size; }
+    ResolutionPolicy getResolutionPolicy() const { return design_.policy; }
+    // The design-space size of what the frame shows under the current policy.
+    Size getVisibleSize() const;
+
+    Scheduler& getScheduler() { return scheduler_; }
+    EventDispatcher& getEventDispatcher() { return dispatcher_; }
+
+    void runWithScene(const std::shared_ptr<Scene>& scene);
+    void replaceScene(const std::shared_ptr<Scene>& scene);
+    void pushScene(const std::shared_ptr<Scene>& scene);
+    void popScene();
+    std::shared_ptr<Scene> getRunningScene() const;
+
+    void setDisplayStats(bool show) { displayStats_ = show; }
+    bool isDisplayStats() const { return displayStats_; }
+
+    // One frame: scheduler, then HTTP completions.
+    void mainLoop(float dt);
+    std::uint64_t getTotalFrames() const { return frames_; }
+
+private:
+    void setScene(const std::shared_ptr<Scene>& scene);
+
+    Size frameSize_;
+    DesignResolution design_;
+    bool designSet_ = false;  // until set, the design size follows the frame size
+    Scheduler scheduler_;
+    EventDispatcher dispatcher_;
+    HttpClient& http_;
+    std::vector<std::shared_ptr<Scene>> sceneStack_;
+    bool displayStats_ = false;
+    std::uint64_t frames_ = 0;
+};
+
+}  // namespace engine

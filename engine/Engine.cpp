@@ -1,0 +1,12 @@
+#include "engine/Engine.h"
+
+namespace engine {
+
+Engine::Engine(const EngineConfig& config)
+    : fileUtils_(config.writableDir, config.resourceRoot),
+      userDefault_(config.writableDir / "UserDefault.json"),
+      director_(config.frameSize, http_)
+{
+}
+
+}  // namespace engine

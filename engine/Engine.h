@@ -1,0 +1,40 @@
+#pragma once
+// The engine stand-in: one object per process (or per test) owning every service.
+
+#include <filesystem>
+
+#include "engine/Console.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/HttpClient.h"
+#include "engine/UserDefault.h"
+
+namespace engine {
+
+struct EngineConfig {
+    std::filesystem::path writableDir;   // created when absent
+    std::filesystem::path resourceRoot;  // where relative search paths start
+    Size frameSize{1280, 720};
+};
+
+class Engine {
+public:
+    explicit Engine(const EngineConfig& config);
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    Console& console() { return console_; }
+    FileUtils& fileUtils() { return fileUtils_; }
+    UserDefault& userDefault() { return userDefault_; }
+    HttpClient& http() { return http_; }
+    Director& director() { return director_; }
+
+private:
+    Console console_;
+    FileUtils fileUtils_;
+    UserDefault userDefault_;
+    HttpClient http_;
+    Director director_;
+};
+
+}  // namespace engine

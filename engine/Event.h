@@ -1,0 +1,78 @@
+#pragma once
+// Events and listeners of the event dispatchers.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "runtime/Value.h"
+
+namespace engine {
+
+class Event {
+public:
+    enum class Type { Custom };
+    explicit Event(Type type) : type_(type) {}
+    virtual ~Event() = default;
+    Type getType() const { return type_; }
+    void stopPropagation() { stopped_ = true; }
+    bool isStopped() const { return stopped_; }
+
+private:
+    Type type_;
+    bool stopped_ = false;
+};
+
+// A named event; `userdata` is the ordered list of arguments given at dispatch.
+class EventCustom : public Event {
+public:
+    explicit EventCustom(std::string name, rt::ValueList args = {})
+        : Event(Type::Custom), userdata(std::move(args)), name_(std::move(name)) {}
+    const std::string& getEventName() const { return name_; }
+
+    rt::ValueList userdata;
+
+private:
+    std::string name_;
+};
+
+class EventListener {
+public:
+    enum class Type { Custom };
+    virtual ~EventListener() = default;
+    Type getType() const { return type_; }
+    // Listeners hear events whose listener id equals theirs (a custom event's name).
+    const std::string& getListenerId() const { return id_; }
+    void setEnabled(bool enabled) { enabled_ = enabled; }
+    bool isEnabled() const { return enabled_; }
+    bool isRegistered() const { return registered_; }
+    int getFixedPriority() const { return priority_; }
+
+protected:
+    EventListener(Type type, std::string id) : type_(type), id_(std::move(id)) {}
+    virtual void onEvent(Event& event) = 0;
+
+private:
+    friend class EventDispatcher;
+    Type type_;
+    std::string id_;
+    bool enabled_ = true;
+    bool registered_ = false;
+    int priority_ = 0;
+};
+
+class EventListenerCustom : public EventListener {
+public:
+    using Callback = std::function<void(EventCustom&)>;
+    static std::shared_ptr<EventListenerCustom> create(std::string eventName, Callback callback);
+    EventListenerCustom(std::string eventName, Callback callback)
+        : EventListener(Type::Custom, std::move(eventName)), callback_(std::move(callback)) {}
+
+protected:
+    void onEvent(Event& event) override;
+
+private:
+    Callback callback_;
+};
+
+}  // namespace engine

@@ -1,0 +1,218 @@
+#include "engine/Node.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <stdexcept>
+
+namespace engine {
+
+std::shared_ptr<Node> Node::create() { return std::make_shared<Node>(); }
+
+std::shared_ptr<Scene> Scene::create() { return std::make_shared<Scene>(); }
+
+void Node::checkNewChild(const std::shared_ptr<Node>& child) const
+{
+    if (!child) {
+        throw std::invalid_argument("addChild: child is null");
+    }
+    if (child->parent_) {
+        throw std::logic_error("addChild: child already has a parent");
+    }
+    if (child.get() == this) {
+        throw std::logic_error("addChild: a node cannot be its own child");
+    }
+}
+
+void Node::insertChild(const std::shared_ptr<Node>& child, int localZOrder)
+{
+    child->parent_ = this;
+    child->localZOrder_ = localZOrder;
+    child->arrival_ = nextArrival_++;
+    if (!children_.empty() && children_.back()->localZOrder_ > localZOrder) {
+        childrenDirty_ = true;
+    }
+    children_.push_back(child);
+    if (running_) {
+        child->onEnter();
+    }
+}
+
+void Node::addChild(const std::shared_ptr<Node>& child, int localZOrder, int tag)
+{
+    checkNewChild(child);
+    child->tag_ = tag;
+    insertChild(child, localZOrder);
+}
+
+void Node::addChild(const std::shared_ptr<Node>& child, int localZOrder, std::string_view name)
+{
+    checkNewChild(child);
+    child->name_.assign(name);
+    insertChild(child, localZOrder);
+}
+
+void Node::removeChild(const std::shared_ptr<Node>& child)
+{
+    if (!child || child->parent_ != this) {
+        return;
+    }
+    // `child` may refer to the slot that is erased below.
+    std::shared_ptr<Node> keep = child;
+    auto it = std::find(children_.begin(), children_.end(), keep);
+    if (it == children_.end()) {
+        return;  // already on its way out
+    }
+    children_.erase(it);
+    // The parent stays readable during onExit.
+    if (keep->running_) {
+        keep->onExit();
+    }
+    if (keep->parent_ == this) {
+        keep->parent_ = nullptr;
+    }
+}
+
+void Node::removeFromParent()
+{
+    if (parent_) {
+        parent_->removeChild(shared_from_this());
+    }
+}
+
+void Node::removeAllChildren()
+{
+    std::vector<std::shared_ptr<Node>> old;
+    old.swap(children_);
+    childrenDirty_ = false;
+    for (const auto& child : old) {
+        if (child->running_) {
+            child->onExit();
+        }
+        if (child->parent_ == this) {
+            child->parent_ = nullptr;
+        }
+    }
+}
+
+void Node::removeChildByTag(int tag)
+{
+    if (auto child = getChildByTag(tag)) {
+        removeChild(child);
+    }
+}
+
+void Node::removeChildByName(std::string_view name)
+{
+    if (auto child = getChildByName(name)) {
+        removeChild(child);
+    }
+}
+
+void Node::sortChildren() const
+{
+    if (!childrenDirty_) {
+        return;
+    }
+    std::sort(children_.begin(), children_.end(), [](const std::shared_ptr<Node>& a, const std::shared_ptr<Node>& b) {
+        return a->localZOrder_ != b->localZOrder_ ? a->localZOrder_ < b->localZOrder_ : a->arrival_ < b->arrival_;
+    });
+    childrenDirty_ = false;
+}
+
+const std::vector<std::shared_ptr<Node>>& Node::getChildren() const
+{
+    sortChildren();
+    return children_;
+}
+
+std::shared_ptr<Node> Node::getChildByTag(int tag) const
+{
+    for (const auto& child : getChildren()) {
+        if (child->tag_ == tag) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+std::shared_ptr<Node> Node::getChildByName(std::string_view name) const
+{
+    for (const auto& child : getChildren()) {
+        if (child->name_ == name) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+void Node::setLocalZOrder(int z)
+{
+    if (z == localZOrder_) {
+        return;
+    }
+    localZOrder_ = z;
+    if (parent_) {
+        // A reordered child goes after its new equals.
+        arrival_ = parent_->nextArrival_++;
+        parent_->childrenDirty_ = true;
+    }
+}
+
+void Node::onEnter()
+{
+    running_ = true;
+    // A copy: enter handlers may add or remove children.
+    const std::vector<std::shared_ptr<Node>> children = getChildren();
+    for (const auto& child : children) {
+        if (child->parent_ == this && !child->running_) {
+            child->onEnter();
+        }
+    }
+}
+
+void Node::onExit()
+{
+    running_ = false;
+    const std::vector<std::shared_ptr<Node>> children = getChildren();
+    for (const auto& child : children) {
+        if (child->parent_ == this && child->running_) {
+            child->onExit();
+        }
+    }
+}
+
+std::string Node::describe() const
+{
+    char geometry[160];
+    std::snprintf(geometry, sizeof geometry, " tag=%d z=%d pos=(%g,%g) size=(%g,%g)", tag_, localZOrder_,
+                  static_cast<double>(position_.x), static_cast<double>(position_.y),
+                  static_cast<double>(contentSize_.width), static_cast<double>(contentSize_.height));
+    std::string line = typeName();
+    line += " name=\"";
+    line += name_;
+    line += '"';
+    line += geometry;
+    if (!visible_) {
+        line += " hidden";
+    }
+    return line;
+}
+
+void Node::dumpInto(std::string& out, int depth) const
+{
+    out.append(static_cast<std::size_t>(depth) * 2, ' ');
+    out += describe();
+    out += '\n';
+    for (const auto& child : getChildren()) {
+        child->dumpInto(out, depth + 1);
+    }
+}
+
+std::string Node::dump() const
+{
+    std::string out;
+    dumpInto(out, 0);
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,98 @@
+#pragma once
+// The host application stand-in: the native classes the layer calls, with
+// settable values, and one log of every call the layer makes on the host.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/ZZBuffer.h"
+
+namespace zz {
+
+// Every host call, one line each ("send 110905 <hex>", "registerRootMsgId 110905", …).
+class CallLog {
+public:
+    using Observer = std::function<void(std::string_view line)>;
+    void record(std::string line);
+    const std::vector<std::string>& lines() const { return lines_; }
+    void clear() { lines_.clear(); }
+    // Called with every line as it is recorded.
+    void setObserver(Observer observer) { observer_ = std::move(observer); }
+
+private:
+    std::vector<std::string> lines_;
+    Observer observer_;
+};
+
+// Six lower-case hexadecimal digits of a message id.
+std::string msgIdHex(std::int32_t msgId);
+
+class LuaDataBridge {
+public:
+    std::int64_t getUserId() const { return userId; }
+    std::int64_t getGameId() const { return gameId; }
+    std::int64_t getGameHallId() const { return gameHallId; }
+    std::int64_t getSp() const { return sp; }
+    const std::string& getPhoneNumStr() const { return phoneNum; }
+    // Empty text for an unknown key.
+    std::string getStrValueByKey(std::string_view key) const;
+
+    std::int64_t userId = 0;
+    std::int64_t gameId = 0;
+    std::int64_t gameHallId = 0;
+    std::int64_t sp = 0;
+    std::string phoneNum;
+    std::map<std::string, std::string, std::less<>> strValues;
+};
+
+class DeskNetManger {
+public:
+    explicit DeskNetManger(CallLog& log) : log_(log) {}
+    // Logs "send <id> <whole buffer in hex>"; the id is the buffer's first three bytes,
+    // "invalid" when it has fewer.
+    void send(const ZZBuffer& buffer);
+
+private:
+    CallLog& log_;
+};
+
+class MsgLuaFilter {
+public:
+    explicit MsgLuaFilter(CallLog& log) : log_(log) {}
+    void registerMsgId(std::int32_t id);
+    void unRegisterMsgId(std::int32_t id);
+    void registerRootMsgId(std::int32_t id);
+    void unRegisterRootMsgId(std::int32_t id);
+    bool isMsgIdRegistered(std::int32_t id) const;
+    bool isRootMsgIdRegistered(std::int32_t id) const;
+
+private:
+    CallLog& log_;
+    std::set<std::int32_t> msgIds_;
+    std::set<std::int32_t> rootIds_;
+};
+
+class Host {
+public:
+    Host() : netManager_(log_), filter_(log_) {}
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+
+    CallLog& callLog() { return log_; }
+    LuaDataBridge& dataBridge() { return dataBridge_; }
+    DeskNetManger& netManager() { return netManager_; }
+    MsgLuaFilter& msgFilter() { return filter_; }
+
+private:
+    CallLog log_;
+    LuaDataBridge dataBridge_;
+    DeskNetManger netManager_;
+    MsgLuaFilter filter_;
+};
+
+}  // namespace zz

@@ -1,0 +1,14 @@
+#include "app/managers/ProxyRegistry.h"
+
+namespace layer {
+
+rt::Value loadProxyRegistry(rt::Runtime&)
+{
+    auto registry = rt::Table::make();
+    registry->set("TIMER", "app.proxy.Toolkits.TimerProxy");
+    registry->set("SOUND", "app.proxy.Toolkits.SoundProxy");
+    registry->set("HELP_API", "app.proxy.Toolkits.HelperAPIProxy");
+    return registry;
+}
+
+}  // namespace layer

@@ -1,0 +1,15 @@
+#include "engineInit.h"
+
+#include "config.h"
+#include "engine/Engine.h"
+
+namespace layer {
+
+rt::Value loadEngineInit(rt::Runtime& rt)
+{
+    if (auto design = rt.globalObject<DesignResolutionConfig>("CC_DESIGN_RESOLUTION"))
+        rt.engine().director().setDesignResolution(design->resolution);
+    return {};
+}
+
+}  // namespace layer

@@ -1,0 +1,216 @@
+#include "packages/framebase/NetWorkBridge.h"
+
+#include <fmt/format.h>
+
+#include "engine/Engine.h"
+#include "host/Host.h"
+#include "packages/framebase/LogUtils.h"
+#include "runtime/Error.h"
+
+namespace layer {
+namespace {
+
+constexpr const char* kGlobal = "NetWorkBridge";
+
+template <class E>
+bool ownedBy(const E& entry, OwnerKey key)
+{
+    return entry.key == key && !entry.owner.expired();
+}
+
+}  // namespace
+
+OwnerKey ownerKey(const rt::Object* owner)
+{
+    return static_cast<OwnerKey>(reinterpret_cast<std::uintptr_t>(owner));
+}
+
+void NetWorkBridge::info(std::string_view line) const { rt_.engine().console().print(line); }
+
+template <class Fn>
+void NetWorkBridge::setReflex(Lists<Fn>& lists, std::int32_t msgId, Fn fn, const rt::ObjectPtr& target,
+                              std::string_view operation)
+{
+    if (!target)
+        throw rt::AssertionError(fmt::format("NetWorkBridge:{} - target must be given", operation));
+    if (!fn)
+        throw rt::AssertionError(fmt::format("NetWorkBridge:{} - function expected", operation));
+    auto& list = lists[msgId];
+    const OwnerKey key = ownerKey(target.get());
+    auto shared = std::make_shared<const Fn>(std::move(fn));
+    for (auto& entry : list) {
+        if (entry.key != key)
+            continue;
+        // An entry whose owner is gone is a stale one at a reused address.
+        if (!entry.owner.expired())
+            info(fmt::format("<NetWorkBridge | {} - maybe something error?", operation));
+        entry.owner = target;
+        entry.fn = std::move(shared);
+        return;
+    }
+    list.push_back({key, target, std::move(shared)});
+}
+
+void NetWorkBridge::setMsgWriterReflex(std::int32_t msgId, Writer writer, const rt::ObjectPtr& target)
+{
+    setReflex(writers_, msgId, std::move(writer), target, "setMsgWriterReflex");
+}
+
+void NetWorkBridge::setMsgReadReflex(std::int32_t msgId, Reader reader, const rt::ObjectPtr& target)
+{
+    setReflex(readers_, msgId, std::move(reader), target, "setMsgReadReflex");
+}
+
+std::size_t NetWorkBridge::writerCount(std::int32_t msgId) const
+{
+    auto it = writers_.find(msgId);
+    return it == writers_.end() ? 0 : it->second.size();
+}
+
+std::size_t NetWorkBridge::readerCount(std::int32_t msgId) const
+{
+    auto it = readers_.find(msgId);
+    return it == readers_.end() ? 0 : it->second.size();
+}
+
+void NetWorkBridge::send(std::int32_t msgId, const rt::ValueList& params, const rt::ObjectPtr& target)
+{
+    std::shared_ptr<const Writer> writer;
+    if (auto it = writers_.find(msgId); it != writers_.end()) {
+        const OwnerKey key = ownerKey(target.get());
+        for (const auto& entry : it->second)
+            if (ownedBy(entry, key)) {
+                writer = entry.fn;
+                break;
+            }
+    }
+    if (!writer) {
+        info("<NetWorkBridge | send - not register functor");
+        return;
+    }
+    zz::ZZBufferPtr buffer = (*writer)(params);
+    if (!buffer) {
+        info("<NetWorkBridge | send - builder is error?");
+        return;
+    }
+    rt_.host().netManager().send(*buffer);
+}
+
+void NetWorkBridge::send(const rt::Value& msgId, const rt::Value& params, const rt::ObjectPtr& target)
+{
+    const std::int64_t* id = msgId.integer();
+    const rt::Table* body = params.table();
+    if (!id || !body) {
+        info("<NetWorkBridge | send - parameter error.");
+        return;
+    }
+    send(static_cast<std::int32_t>(*id), body->list, target);
+}
+
+void NetWorkBridge::throughRecMsg(const rt::Value& buffer)
+{
+    auto* received = dynamic_cast<zz::ZZBuffer*>(buffer.object());
+    if (!received) {
+        info("<NetWorkBridge | throughRecMsg - parameter is error");
+        return;
+    }
+    throughRecMsg(*received);
+}
+
+void NetWorkBridge::throughRecMsg(zz::ZZBuffer& buffer)
+{
+    const std::int32_t msgId = buffer.readChar3ToInt();
+    info(fmt::format("<NetWorkBridge | throughRecMsg - recv({:x})", msgId));
+    const zz::ZZBufferPtr body = buffer.readData(buffer.getReadableSize());
+
+    auto it = readers_.find(msgId);
+    if (it == readers_.end())
+        return;
+    // The list stays where it is (lists are never erased); readers added while
+    // this message is delivered lie beyond `count`.
+    const auto& list = it->second;
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (list[i].owner.expired())
+            continue;
+        const OwnerKey key = list[i].key;
+        const std::shared_ptr<const Reader> reader = list[i].fn;
+        body->markReaderIndex();
+        rt::Value parsed = (*reader)(msgId, *body);
+
+        auto record = rt::Table::make();
+        record->set("msgId", msgId);
+        record->set("msgTable", std::move(parsed));
+        record->set("target", key);
+        engine::EventCustom event(std::string(events::EVENT_MSG_RECV), rt::ValueList{rt::Value(std::move(record))});
+        events_.dispatchEvent(event);
+        body->resetReaderIndex();
+    }
+}
+
+std::shared_ptr<NetWorkBridge> netWorkBridge(const rt::Runtime& rt)
+{
+    auto bridge = rt.globalObject<NetWorkBridge>(kGlobal);
+    rt::check(bridge != nullptr, "the global NetWorkBridge does not exist");
+    return bridge;
+}
+
+void zuzuOnMessage(rt::Runtime& rt, zz::ZZBuffer& buffer)
+{
+    // Held for the call: a callback may drop the global.
+    const auto bridge = netWorkBridge(rt);
+    bridge->throughRecMsg(buffer);
+}
+
+void zuzuOnRootMessage(rt::Runtime& rt, zz::ZZBuffer& buffer)
+{
+    // Every field is read before anything happens, so a short message changes nothing.
+    const std::int32_t msgId = buffer.readChar3ToInt();
+    const std::int32_t userId = buffer.readInt();
+    const std::int8_t result = buffer.readChar();
+    std::string reason = buffer.readLengthAndString();
+    const std::int16_t reasonType = buffer.readShort();
+
+    auto record = rt::Table::make();
+    record->set(NetWorkBridge::kUserId, userId);
+    record->set(NetWorkBridge::kResult, result);
+    record->set(NetWorkBridge::kReason, std::move(reason));
+    record->set(NetWorkBridge::kReasonType, reasonType);
+
+    cclog(rt, "通用消息id: %x", msgId);
+    const auto bridge = rt.globalObject<NetWorkBridge>(kGlobal);
+    if (!bridge) {
+        rt.engine().console().print(
+            fmt::format("<NetWorkBridge | zuzuOnRootMessage - NetWorkBridge is absent, msgId({:x}) dropped", msgId));
+        return;
+    }
+    auto data = rt::Table::make();
+    data->set("msgId", msgId);
+    data->set("msgTable", std::move(record));
+    engine::EventCustom event(std::string(NetWorkBridge::events::EVENT_ROOT_MSG_RECV),
+                              rt::ValueList{rt::Value(std::move(data))});
+    bridge->dispatchEvent(event);
+}
+
+rt::Value loadNetWorkBridge(rt::Runtime& rt)
+{
+    if (!rt.hasGlobal(kGlobal))
+        rt.setGlobal(kGlobal, std::make_shared<NetWorkBridge>(rt));
+    // The host's network manager is asked for at each send, so there is no delegate to renew.
+    rt.require("packages.framebase.ZZNetAdapter");
+
+    rt.setGlobal("zuzuOnMessage", rt::Function([&rt](const rt::ValueList& args) -> rt::ValueList {
+                     const auto bridge = netWorkBridge(rt);
+                     bridge->throughRecMsg(args.empty() ? rt::kNil : args.front());
+                     return {};
+                 }));
+    rt.setGlobal("zuzuOnRootMessage", rt::Function([&rt](const rt::ValueList& args) -> rt::ValueList {
+                     auto* buffer = args.empty() ? nullptr : dynamic_cast<zz::ZZBuffer*>(args.front().object());
+                     rt::check(buffer != nullptr, "zuzuOnRootMessage: the argument must be a ZZBuffer");
+                     zuzuOnRootMessage(rt, *buffer);
+                     return {};
+                 }));
+    return rt.global(kGlobal);
+}
+
+}  // namespace layer

@@ -1,0 +1,255 @@
+#include "packages/framebase/ZZNetAdapter.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/Engine.h"
+#include "host/Host.h"
+#include "runtime/Error.h"
+
+namespace layer {
+namespace {
+
+constexpr const char* kGlobal = "ZZNetAdapter";
+
+}  // namespace
+
+ZZNetAdapter::ZZNetAdapter(rt::Runtime& rt) : rt_(rt)
+{
+    const auto bridge = rt.globalObject<NetWorkBridge>("NetWorkBridge");
+    rt::check(bridge != nullptr, "ZZNetAdapter: the global NetWorkBridge does not exist");
+    bridge_ = bridge;
+    msgListener_ = bridge->addEventListener(std::string(NetWorkBridge::events::EVENT_MSG_RECV),
+                                            [this](engine::EventCustom& event) { onBridgeEvent(false, event); });
+    rootListener_ = bridge->addEventListener(std::string(NetWorkBridge::events::EVENT_ROOT_MSG_RECV),
+                                             [this](engine::EventCustom& event) { onBridgeEvent(true, event); });
+}
+
+ZZNetAdapter::~ZZNetAdapter()
+{
+    if (const auto bridge = bridge_.lock()) {
+        bridge->removeEventListener(msgListener_);
+        bridge->removeEventListener(rootListener_);
+    }
+}
+
+void ZZNetAdapter::tellFilter(bool root, bool registered, std::int32_t msgId)
+{
+    zz::MsgLuaFilter& filter = rt_.host().msgFilter();
+    if (root)
+        registered ? filter.registerRootMsgId(msgId) : filter.unRegisterRootMsgId(msgId);
+    else
+        registered ? filter.registerMsgId(msgId) : filter.unRegisterMsgId(msgId);
+}
+
+void ZZNetAdapter::compact(EntryList& list)
+{
+    std::erase_if(list.entries, [](const Entry& e) { return !e.callback; });
+    list.dirty = false;
+}
+
+void ZZNetAdapter::add(bool root, std::int32_t msgId, MsgCallback callback, std::string_view tag,
+                       const rt::ObjectPtr& target)
+{
+    const char* operation = root ? "registerRootMsgId" : "registerMsgId";
+    if (!target)
+        throw rt::AssertionError(fmt::format("ZZNetAdapter:{} - target must be given", operation));
+    if (!callback)
+        throw rt::AssertionError(fmt::format("ZZNetAdapter:{} - callback must be a function", operation));
+
+    Lists& all = lists(root);
+    auto it = all.find(msgId);
+    if (it == all.end()) {
+        tellFilter(root, true, msgId);
+        it = all.emplace(msgId, std::make_shared<EntryList>()).first;
+    }
+    EntryList& list = *it->second;
+    const OwnerKey key = ownerKey(target.get());
+    auto shared = std::make_shared<const MsgCallback>(std::move(callback));
+    for (auto& entry : list.entries) {
+        if (!entry.callback)
+            continue;
+        if (entry.owner.expired()) {
+            // Its owner is gone: the entry can never be delivered again.
+            entry.callback.reset();
+            --list.live;
+            list.dirty = true;
+            continue;
+        }
+        if (entry.target == key && entry.tag == tag) {
+            rt_.engine().console().print(fmt::format(
+                "<ZZNetAdapter | {} - msgId({}), tag({}) exist, change callback forcible", operation, msgId, tag));
+            entry.callback = std::move(shared);
+            return;
+        }
+    }
+    if (list.dirty && list.delivering == 0)
+        compact(list);
+    list.entries.push_back({std::move(shared), std::string(tag), key, target});
+    ++list.live;
+}
+
+bool ZZNetAdapter::removeFrom(EntryList& list, std::string_view tag, OwnerKey key)
+{
+    auto it = std::find_if(list.entries.begin(), list.entries.end(), [&](const Entry& e) {
+        return e.callback && e.target == key && e.tag == tag && !e.owner.expired();
+    });
+    if (it == list.entries.end())
+        return false;
+    if (list.delivering > 0) {
+        // The running delivery holds its own reference to the callback.
+        it->callback.reset();
+        list.dirty = true;
+    } else {
+        list.entries.erase(it);
+    }
+    --list.live;
+    return true;
+}
+
+void ZZNetAdapter::remove(bool root, std::int32_t msgId, std::string_view tag, const rt::ObjectPtr& target)
+{
+    rt::check(target != nullptr, "ZZNetAdapter:unregisterMsgId - target must be given");
+    Lists& all = lists(root);
+    auto it = all.find(msgId);
+    if (it == all.end())
+        return;
+    if (removeFrom(*it->second, tag, ownerKey(target.get())) && it->second->live == 0) {
+        all.erase(it);
+        tellFilter(root, false, msgId);
+    }
+}
+
+void ZZNetAdapter::removeAll(bool root, std::string_view tag, const rt::ObjectPtr& target)
+{
+    rt::check(target != nullptr, "ZZNetAdapter:unregisterAllMsgId - target must be given");
+    const OwnerKey key = ownerKey(target.get());
+    Lists& all = lists(root);
+    for (auto it = all.begin(); it != all.end();) {
+        if (removeFrom(*it->second, tag, key) && it->second->live == 0) {
+            const std::int32_t msgId = it->first;
+            it = all.erase(it);
+            tellFilter(root, false, msgId);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void ZZNetAdapter::registerMsgId(std::int32_t msgId, MsgCallback callback, std::string_view tag,
+                                 const rt::ObjectPtr& target)
+{
+    add(false, msgId, std::move(callback), tag, target);
+}
+
+void ZZNetAdapter::registerRootMsgId(std::int32_t msgId, MsgCallback callback, std::string_view tag,
+                                     const rt::ObjectPtr& target)
+{
+    add(true, msgId, std::move(callback), tag, target);
+}
+
+void ZZNetAdapter::unregisterMsgId(std::int32_t msgId, std::string_view tag, const rt::ObjectPtr& target)
+{
+    remove(false, msgId, tag, target);
+}
+
+void ZZNetAdapter::unregisterRootMsgId(std::int32_t msgId, std::string_view tag, const rt::ObjectPtr& target)
+{
+    remove(true, msgId, tag, target);
+}
+
+void ZZNetAdapter::unregisterAllMsgId(std::string_view tag, const rt::ObjectPtr& target)
+{
+    removeAll(false, tag, target);
+}
+
+void ZZNetAdapter::unregisterAllRootMsgId(std::string_view tag, const rt::ObjectPtr& target)
+{
+    removeAll(true, tag, target);
+}
+
+void ZZNetAdapter::deliver(bool root, std::int32_t msgId, const rt::Value& msgTable, const OwnerKey* target)
+{
+    Lists& all = lists(root);
+    auto it = all.find(msgId);
+    if (it == all.end()) {
+        rt_.engine().console().print(fmt::format("<ZZNetAdapter | {} - msgId({}) filter unregistered.",
+                                                 root ? "rootMsgFilter" : "msgFilter", msgId));
+        return;
+    }
+    // Held for the delivery: a callback may drop the list, or this adapter.
+    const std::shared_ptr<EntryList> list = it->second;
+    struct Delivering {
+        EntryList& list;
+        explicit Delivering(EntryList& l) : list(l) { ++list.delivering; }
+        ~Delivering()
+        {
+            if (--list.delivering == 0 && list.dirty)
+                compact(list);
+        }
+        Delivering(const Delivering&) = delete;
+        Delivering& operator=(const Delivering&) = delete;
+    } delivering(*list);
+
+    // Entries are never erased during the delivery; those appended lie beyond `count`.
+    const std::size_t count = list->entries.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const Entry& entry = list->entries[i];
+        if (!entry.callback || (target && entry.target != *target) || entry.owner.expired())
+            continue;
+        const std::shared_ptr<const MsgCallback> callback = entry.callback;
+        (*callback)(msgId, msgTable);
+    }
+}
+
+void ZZNetAdapter::msgFilter(std::int32_t msgId, const rt::Value& msgTable, OwnerKey target)
+{
+    deliver(false, msgId, msgTable, &target);
+}
+
+void ZZNetAdapter::rootMsgFilter(std::int32_t msgId, const rt::Value& msgTable)
+{
+    deliver(true, msgId, msgTable, nullptr);
+}
+
+void ZZNetAdapter::onBridgeEvent(bool root, engine::EventCustom& event)
+{
+    const rt::Table* record = event.userdata.empty() ? nullptr : event.userdata.front().table();
+    rt::check(record != nullptr, "ZZNetAdapter: the bridge event carries no record");
+    const std::int64_t* msgId = record->get("msgId").integer();
+    rt::check(msgId != nullptr, "ZZNetAdapter: the bridge event carries no msgId");
+    const rt::Value& msgTable = record->get("msgTable");
+    if (root) {
+        rootMsgFilter(static_cast<std::int32_t>(*msgId), msgTable);
+        return;
+    }
+    const std::int64_t* target = record->get("target").integer();
+    rt::check(target != nullptr, "ZZNetAdapter: the bridge event carries no target");
+    msgFilter(static_cast<std::int32_t>(*msgId), msgTable, *target);
+}
+
+std::size_t ZZNetAdapter::count(const Lists& lists, std::int32_t msgId)
+{
+    auto it = lists.find(msgId);
+    return it == lists.end() ? 0 : it->second->live;
+}
+
+std::size_t ZZNetAdapter::msgEntryCount(std::int32_t msgId) const { return count(msgs_, msgId); }
+std::size_t ZZNetAdapter::rootMsgEntryCount(std::int32_t msgId) const { return count(roots_, msgId); }
+
+std::shared_ptr<ZZNetAdapter> netAdapter(const rt::Runtime& rt)
+{
+    auto adapter = rt.globalObject<ZZNetAdapter>(kGlobal);
+    rt::check(adapter != nullptr, "the global ZZNetAdapter does not exist");
+    return adapter;
+}
+
+rt::Value loadZZNetAdapter(rt::Runtime& rt)
+{
+    if (!rt.hasGlobal(kGlobal))
+        rt.setGlobal(kGlobal, std::make_shared<ZZNetAdapter>(rt));
+    return rt.global(kGlobal);
+}
+
+}  // namespace layer

@@ -1,0 +1,65 @@
+#include "runtime/Runtime.h"
+
+#include "runtime/Error.h"
+
+namespace rt {
+
+Runtime::Runtime(engine::Engine& engine, zz::Host& host, Catalogue catalogue)
+    : engine_(engine), host_(host), catalogue_(std::move(catalogue))
+{
+}
+
+const Value& Runtime::global(std::string_view name) const
+{
+    auto it = globals_.find(name);
+    return it == globals_.end() ? kNil : it->second;
+}
+
+void Runtime::setGlobal(std::string_view name, Value value)
+{
+    auto it = globals_.find(name);
+    if (value.isNil()) {
+        if (it != globals_.end())
+            globals_.erase(it);
+    } else if (it != globals_.end()) {
+        it->second = std::move(value);
+    } else {
+        globals_.emplace(std::string(name), std::move(value));
+    }
+}
+
+const ModuleDef* Runtime::find(std::string_view name) const
+{
+    for (const auto& def : catalogue_)
+        if (def.name == name)
+            return &def;
+    return nullptr;
+}
+
+bool Runtime::inCatalogue(std::string_view name) const { return find(name) != nullptr; }
+
+bool Runtime::isLoaded(std::string_view name) const { return loaded_.find(name) != loaded_.end(); }
+
+void Runtime::unload(std::string_view name)
+{
+    if (auto it = loaded_.find(name); it != loaded_.end())
+        loaded_.erase(it);
+}
+
+const Value& Runtime::require(std::string_view name)
+{
+    if (requireHook_)
+        requireHook_(name);
+    if (auto it = loaded_.find(name); it != loaded_.end())
+        return it->second;
+    const ModuleDef* def = find(name);
+    if (!def)
+        throw AssertionError("module '" + std::string(name) + "' not found");
+    TraceFrame frame("in module '" + def->name + "'");
+    Value result = def->load(*this);
+    if (result.isNil())
+        result = true;
+    return loaded_.insert_or_assign(def->name, std::move(result)).first->second;
+}
+
+}  // namespace rt

@@ -1,0 +1,130 @@
+#include "runtime/Value.h"
+
+#include <cstdio>
+
+#include "runtime/Error.h"
+
+namespace rt {
+
+bool Value::truthy() const
+{
+    if (isNil())
+        return false;
+    if (auto* b = boolean())
+        return *b;
+    return true;
+}
+
+Table* Value::table() const
+{
+    auto* t = std::get_if<TablePtr>(&v_);
+    return t ? t->get() : nullptr;
+}
+
+Object* Value::object() const
+{
+    auto* o = std::get_if<ObjectPtr>(&v_);
+    return o ? o->get() : nullptr;
+}
+
+const Function* Value::function() const
+{
+    auto* f = std::get_if<FunctionPtr>(&v_);
+    return f ? f->get() : nullptr;
+}
+
+double Value::number() const
+{
+    if (auto* i = integer())
+        return static_cast<double>(*i);
+    if (auto* d = std::get_if<double>(&v_))
+        return *d;
+    throw AssertionError(std::string("number expected, got ") + typeName());
+}
+
+const TablePtr& Value::tablePtr() const
+{
+    static const TablePtr none;
+    auto* t = std::get_if<TablePtr>(&v_);
+    return t ? *t : none;
+}
+
+const ObjectPtr& Value::objectPtr() const
+{
+    static const ObjectPtr none;
+    auto* o = std::get_if<ObjectPtr>(&v_);
+    return o ? *o : none;
+}
+
+ValueList Value::call(const ValueList& args) const
+{
+    const Function* f = function();
+    if (!f)
+        throw AssertionError(std::string("attempt to call a ") + typeName() + " value");
+    return (*f)(args);
+}
+
+std::string Value::toString() const
+{
+    char buf[64];
+    switch (type()) {
+    case Type::Nil: return "nil";
+    case Type::Boolean: return *boolean() ? "true" : "false";
+    case Type::Integer: return std::to_string(*integer());
+    case Type::Number: std::snprintf(buf, sizeof buf, "%.14g", std::get<double>(v_)); return buf;
+    case Type::Text: return *text();
+    case Type::TableRef: std::snprintf(buf, sizeof buf, "table: %p", static_cast<const void*>(table())); return buf;
+    case Type::ObjectRef: std::snprintf(buf, sizeof buf, "userdata: %p", static_cast<const void*>(object())); return buf;
+    case Type::FunctionRef: std::snprintf(buf, sizeof buf, "function: %p", static_cast<const void*>(function())); return buf;
+    }
+    return {};
+}
+
+const char* Value::typeName() const
+{
+    static constexpr const char* names[] = {"nil", "boolean", "number", "number", "string", "table", "userdata", "function"};
+    return names[v_.index()];
+}
+
+bool operator==(const Value& a, const Value& b)
+{
+    if (a.isNumber() && b.isNumber()) {
+        if (a.isInteger() && b.isInteger())
+            return *a.integer() == *b.integer();
+        return a.number() == b.number();
+    }
+    return a.v_ == b.v_;
+}
+
+TablePtr Table::makeList(ValueList items)
+{
+    auto t = make();
+    t->list = std::move(items);
+    return t;
+}
+
+const Value& Table::get(std::string_view key) const
+{
+    auto it = fields.find(key);
+    return it == fields.end() ? kNil : it->second;
+}
+
+const Value& Table::at(std::size_t k) const
+{
+    return k >= 1 && k <= list.size() ? list[k - 1] : kNil;
+}
+
+void Table::set(std::string_view key, Value v)
+{
+    auto it = fields.find(key);
+    if (v.isNil()) {
+        if (it != fields.end())
+            fields.erase(it);
+    } else if (it != fields.end()) {
+        it->second = std::move(v);
+    } else {
+        fields.emplace(std::string(key), std::move(v));
+    }
+}
+
+}  // namespace rt

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "runtime/Error.h"
+#include "support/LayerTest.h"
+
+namespace {
+
+class RuntimeTest : public testing_support::LayerTest {
+protected:
+    RuntimeTest()
+    {
+        rt.catalogue().push_back({"test.counter", [this](rt::Runtime&) {
+                                      ++loads;
+                                      return rt::Value(static_cast<std::int64_t>(loads));
+                                  }});
+        rt.catalogue().push_back({"test.empty", [](rt::Runtime&) { return rt::Value(); }});
+    }
+    int loads = 0;
+};
+
+TEST_F(RuntimeTest, RequireLoadsOnceUntilUnloaded)
+{
+    EXPECT_EQ(*rt.require("test.counter").integer(), 1);
+    EXPECT_EQ(*rt.require("test.counter").integer(), 1);
+    EXPECT_TRUE(rt.isLoaded("test.counter"));
+    rt.unload("test.counter");
+    EXPECT_FALSE(rt.isLoaded("test.counter"));
+    EXPECT_EQ(*rt.require("test.counter").integer(), 2);
+}
+
+TEST_F(RuntimeTest, ModuleWithoutResultCachesTrue)
+{
+    EXPECT_EQ(rt.require("test.empty"), rt::Value(true));
+}
+
+TEST_F(RuntimeTest, UnknownModuleFailsWithItsName)
+{
+    EXPECT_FALSE(rt.inCatalogue("no.such"));
+    try {
+        rt.require("no.such");
+        FAIL() << "no error";
+    } catch (const rt::AssertionError& e) {
+        EXPECT_STREQ(e.what(), "module 'no.such' not found");
+    }
+}
+
+TEST_F(RuntimeTest, HookSeesEveryRequestIncludingRepeats)
+{
+    std::vector<std::string> seen;
+    rt.setRequireHook([&](std::string_view name) { seen.emplace_back(name); });
+    rt.require("test.counter");
+    rt.require("test.counter");
+    EXPECT_EQ(seen, (std::vector<std::string>{"test.counter", "test.counter"}));
+}
+
+TEST_F(RuntimeTest, GlobalsSetReadAndRemove)
+{
+    EXPECT_TRUE(rt.global("X").isNil());
+    rt.setGlobal("X", 4);
+    EXPECT_EQ(rt.global("X"), rt::Value(4));
+    rt.setGlobal("X", rt::Value());
+    EXPECT_FALSE(rt.hasGlobal("X"));
+}
+
+TEST_F(RuntimeTest, AssertionTraceNamesThrowSiteAndOpenFrames)
+{
+    rt.catalogue().push_back({"test.failing", [](rt::Runtime&) -> rt::Value { rt::check(false, "boom"); return {}; }});
+    try {
+        rt.require("test.failing");
+        FAIL() << "no error";
+    } catch (const rt::AssertionError& e) {
+        EXPECT_STREQ(e.what(), "boom");
+        EXPECT_EQ(e.trace().rfind("stack traceback:\n\tRuntimeTest.cpp:", 0), 0u) << e.trace();
+        EXPECT_NE(e.trace().find("in module 'test.failing'"), std::string::npos) << e.trace();
+    }
+    EXPECT_FALSE(rt.isLoaded("test.failing"));
+}
+
+TEST(ValueTest, NumbersCompareAcrossKindsAndTextStaysText)
+{
+    EXPECT_EQ(rt::Value(4), rt::Value(4.0));
+    EXPECT_FALSE(rt::Value(4) == rt::Value("4"));
+    EXPECT_EQ(rt::Value(1.5).toString(), "1.5");
+    EXPECT_EQ(rt::Value(-3).toString(), "-3");
+    EXPECT_EQ(rt::Value().toString(), "nil");
+    EXPECT_FALSE(rt::Value(false).truthy());
+    EXPECT_TRUE(rt::Value(0).truthy());
+}
+
+TEST(ValueTest, TableReadsAbsentAsNil)
+{
+    auto t = rt::Table::makeList({1, "a"});
+    EXPECT_EQ(t->at(1), rt::Value(1));
+    EXPECT_EQ(t->at(2), rt::Value("a"));
+    EXPECT_TRUE(t->at(0).isNil());
+    EXPECT_TRUE(t->at(3).isNil());
+    t->set("k", 2);
+    EXPECT_EQ(t->get("k"), rt::Value(2));
+    t->set("k", rt::Value());
+    EXPECT_TRUE(t->get("k").isNil());
+    EXPECT_TRUE(t->fields.empty());
+}
+
+TEST(ValueTest, CallingANonFunctionFails)
+{
+    EXPECT_THROW(rt::Value(3).call(), rt::AssertionError);
+    rt::Value f(rt::Function([](const rt::ValueList& a) { return rt::ValueList{a.size()}; }));
+    EXPECT_EQ(f.call({1, 2}).at(0), rt::Value(2));
+}
+
+}  // namespace
