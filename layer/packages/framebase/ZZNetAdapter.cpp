@@ -49,6 +49,19 @@ void ZZNetAdapter::compact(EntryList& list)
     list.dirty = false;
 }
 
+void ZZNetAdapter::dropStale(EntryList& list)
+{
+    // An entry whose owner is gone can never be delivered again.
+    for (auto& entry : list.entries)
+        if (entry.callback && entry.owner.expired()) {
+            entry.callback.reset();
+            --list.live;
+            list.dirty = true;
+        }
+    if (list.dirty && list.delivering == 0)
+        compact(list);
+}
+
 void ZZNetAdapter::add(bool root, std::int32_t msgId, MsgCallback callback, std::string_view tag,
                        const rt::ObjectPtr& target)
 {
@@ -65,38 +78,28 @@ void ZZNetAdapter::add(bool root, std::int32_t msgId, MsgCallback callback, std:
         it = all.emplace(msgId, std::make_shared<EntryList>()).first;
     }
     EntryList& list = *it->second;
+    dropStale(list);
     const OwnerKey key = ownerKey(target.get());
     auto shared = std::make_shared<const MsgCallback>(std::move(callback));
     for (auto& entry : list.entries) {
-        if (!entry.callback)
-            continue;
-        if (entry.owner.expired()) {
-            // Its owner is gone: the entry can never be delivered again.
-            entry.callback.reset();
-            --list.live;
-            list.dirty = true;
-            continue;
-        }
-        if (entry.target == key && entry.tag == tag) {
+        if (entry.callback && entry.target == key && entry.tag == tag) {
             rt_.engine().console().print(fmt::format(
                 "<ZZNetAdapter | {} - msgId({}), tag({}) exist, change callback forcible", operation, msgId, tag));
             entry.callback = std::move(shared);
             return;
         }
     }
-    if (list.dirty && list.delivering == 0)
-        compact(list);
     list.entries.push_back({std::move(shared), std::string(tag), key, target});
     ++list.live;
 }
 
-bool ZZNetAdapter::removeFrom(EntryList& list, std::string_view tag, OwnerKey key)
+void ZZNetAdapter::removeFrom(EntryList& list, std::string_view tag, OwnerKey key)
 {
-    auto it = std::find_if(list.entries.begin(), list.entries.end(), [&](const Entry& e) {
-        return e.callback && e.target == key && e.tag == tag && !e.owner.expired();
-    });
+    dropStale(list);
+    auto it = std::find_if(list.entries.begin(), list.entries.end(),
+                           [&](const Entry& e) { return e.callback && e.target == key && e.tag == tag; });
     if (it == list.entries.end())
-        return false;
+        return;
     if (list.delivering > 0) {
         // The running delivery holds its own reference to the callback.
         it->callback.reset();
@@ -105,7 +108,6 @@ bool ZZNetAdapter::removeFrom(EntryList& list, std::string_view tag, OwnerKey ke
         list.entries.erase(it);
     }
     --list.live;
-    return true;
 }
 
 void ZZNetAdapter::remove(bool root, std::int32_t msgId, std::string_view tag, const rt::ObjectPtr& target)
@@ -115,7 +117,8 @@ void ZZNetAdapter::remove(bool root, std::int32_t msgId, std::string_view tag, c
     auto it = all.find(msgId);
     if (it == all.end())
         return;
-    if (removeFrom(*it->second, tag, ownerKey(target.get())) && it->second->live == 0) {
+    removeFrom(*it->second, tag, ownerKey(target.get()));
+    if (it->second->live == 0) {
         all.erase(it);
         tellFilter(root, false, msgId);
     }
@@ -127,7 +130,8 @@ void ZZNetAdapter::removeAll(bool root, std::string_view tag, const rt::ObjectPt
     const OwnerKey key = ownerKey(target.get());
     Lists& all = lists(root);
     for (auto it = all.begin(); it != all.end();) {
-        if (removeFrom(*it->second, tag, key) && it->second->live == 0) {
+        removeFrom(*it->second, tag, key);
+        if (it->second->live == 0) {
             const std::int32_t msgId = it->first;
             it = all.erase(it);
             tellFilter(root, false, msgId);

@@ -6,7 +6,8 @@
 // Entries are (callback, tag, owner), at most one per (tag, owner) in an id's
 // list. A callback may register or remove entries while it is delivered to:
 // entries added then are not called by that delivery, removed ones are not
-// called after their removal.
+// called after their removal. Entries of an owner that no longer exists are
+// never called, and count as removed.
 
 #include <cstdint>
 #include <functional>
@@ -73,8 +74,10 @@ private:
              const rt::ObjectPtr& target);
     void remove(bool root, std::int32_t msgId, std::string_view tag, const rt::ObjectPtr& target);
     void removeAll(bool root, std::string_view tag, const rt::ObjectPtr& target);
-    // Removes the entry of (tag, key); false when there is none.
-    static bool removeFrom(EntryList& list, std::string_view tag, OwnerKey key);
+    // Removes the entry of (tag, key), if any, and those of owners that are gone.
+    static void removeFrom(EntryList& list, std::string_view tag, OwnerKey key);
+    // Removes the entries of owners that are gone.
+    static void dropStale(EntryList& list);
     static void compact(EntryList& list);
     void deliver(bool root, std::int32_t msgId, const rt::Value& msgTable, const OwnerKey* target);
     void onBridgeEvent(bool root, engine::EventCustom& event);

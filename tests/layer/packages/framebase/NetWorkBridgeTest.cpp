@@ -366,6 +366,12 @@ TEST_F(NetWorkBridgeTest, EntriesOfAnOwnerThatIsGoneAreSkipped)
     layer::zuzuOnMessage(rt, *intMessage(kId, 1));
     layer::zuzuOnRootMessage(rt, *rootMessage(kId, 0));
     EXPECT_THAT(heard, IsEmpty());
+
+    // They count as removed: the next removal on the id drops its list.
+    host.callLog().clear();
+    adapter->unregisterMsgId(kId, "t", ownerB);
+    EXPECT_EQ(adapter->msgEntryCount(kId), 0u);
+    EXPECT_THAT(calls(), ElementsAre("unRegisterMsgId 110905"));
 }
 
 TEST_F(NetWorkBridgeTest, ReloadKeepsBothServicesAndRenewsTheEntryPoints)
