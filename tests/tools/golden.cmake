@@ -1,0 +1,10 @@
+# Runs PROGRAM on SCRIPT and compares its standard output with EXPECTED.
+execute_process(COMMAND ${PROGRAM} ${SCRIPT} OUTPUT_VARIABLE actual RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${PROGRAM} exited with ${status}")
+endif()
+file(READ ${EXPECTED} expected)
+if(NOT actual STREQUAL expected)
+  file(WRITE ${OUTPUT} "${actual}")
+  message(FATAL_ERROR "output differs from ${EXPECTED}; actual output in ${OUTPUT}")
+endif()
