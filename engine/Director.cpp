@@ -1,12 +1,17 @@
 #include "engine/Director.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/HttpClient.h"
 
 namespace engine {
 
-Director::Director(Size frameSize, HttpClient& http) : frameSize_(frameSize), http_(http) { design_.size = frameSize; }
+Director::Director(Size frameSize, HttpClient& http, const FileUtils* files)
+    : frameSize_(frameSize), textures_(files), http_(http)
+{
+    design_.size = frameSize;
+}
 
 void Director::setFrameSize(Size size)
 {
@@ -117,9 +122,36 @@ std::shared_ptr<Scene> Director::getRunningScene() const
 
 void Director::mainLoop(float dt)
 {
-    ++frames_;
+    ++frameCount_;
     scheduler_.update(dt);
     http_.poll();
+}
+
+void Director::injectTouch(EventTouch::EventCode code, Vec2 worldPoint, int id)
+{
+    auto it = std::find_if(touches_.begin(), touches_.end(), [id](const auto& t) { return t->getId() == id; });
+    if (it == touches_.end()) {
+        touches_.push_back(std::make_shared<Touch>(id, worldPoint));
+        it = std::prev(touches_.end());
+    } else if (code == EventTouch::EventCode::Began) {
+        (*it)->begin(id, worldPoint);
+    } else {
+        (*it)->moveTo(worldPoint);
+    }
+    // Held here: a handler may inject the end of this touch.
+    const std::shared_ptr<Touch> touch = *it;
+    if (code == EventTouch::EventCode::Ended || code == EventTouch::EventCode::Cancelled) {
+        touches_.erase(it);
+    }
+    Touch* const list[1] = {touch.get()};
+    EventTouch event(code, list);
+    dispatcher_.dispatchEvent(event);
+}
+
+void Director::injectKey(KeyCode key, bool pressed)
+{
+    EventKeyboard event(key, pressed);
+    dispatcher_.dispatchEvent(event);
 }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
-// The director: visible size and design resolution, the running scene and the
-// frame loop.
+// The director: visible size and design resolution, the running scene, the
+// frame loop, the texture and sprite-frame caches, and input injection.
 
 #include <cstdint>
 #include <functional>
@@ -9,12 +9,17 @@
 #include <vector>
 
 #include "engine/EventDispatcher.h"
+#include "engine/EventListenerKeyboard.h"
 #include "engine/Geometry.h"
 #include "engine/Node.h"
 #include "engine/Scheduler.h"
+#include "engine/SpriteFrame.h"
+#include "engine/Texture.h"
+#include "engine/Touch.h"
 
 namespace engine {
 
+class FileUtils;
 class HttpClient;
 
 enum class ResolutionPolicy { FixedWidth, FixedHeight };
@@ -29,7 +34,8 @@ struct DesignResolution {
 
 class Director {
 public:
-    Director(Size frameSize, HttpClient& http);
+    // Image paths resolve through `files` when given.
+    Director(Size frameSize, HttpClient& http, const FileUtils* files = nullptr);
     Director(const Director&) = delete;
     Director& operator=(const Director&) = delete;
 
@@ -43,6 +49,8 @@ public:
 
     Scheduler& getScheduler() { return scheduler_; }
     EventDispatcher& getEventDispatcher() { return dispatcher_; }
+    TextureCache& getTextureCache() { return textures_; }
+    SpriteFrameCache& getSpriteFrameCache() { return frames_; }
 
     void runWithScene(const std::shared_ptr<Scene>& scene);
     void replaceScene(const std::shared_ptr<Scene>& scene);
@@ -55,7 +63,13 @@ public:
 
     // One frame: scheduler, then HTTP completions.
     void mainLoop(float dt);
-    std::uint64_t getTotalFrames() const { return frames_; }
+    std::uint64_t getTotalFrames() const { return frameCount_; }
+
+    // A touch at a world point, on the event dispatcher. Began starts the touch
+    // of that id (anew if it was still down); Moved, Ended and Cancelled of an
+    // id that is not down start it where they happen. Ended and Cancelled end it.
+    void injectTouch(EventTouch::EventCode code, Vec2 worldPoint, int id = 0);
+    void injectKey(KeyCode key, bool pressed);
 
 private:
     void setScene(const std::shared_ptr<Scene>& scene);
@@ -65,10 +79,13 @@ private:
     bool designSet_ = false;  // until set, the design size follows the frame size
     Scheduler scheduler_;
     EventDispatcher dispatcher_;
+    TextureCache textures_;
+    SpriteFrameCache frames_;
+    std::vector<std::shared_ptr<Touch>> touches_;  // down now
     HttpClient& http_;
     std::vector<std::shared_ptr<Scene>> sceneStack_;
     bool displayStats_ = false;
-    std::uint64_t frames_ = 0;
+    std::uint64_t frameCount_ = 0;
 };
 
 }  // namespace engine

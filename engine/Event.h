@@ -11,7 +11,7 @@ namespace engine {
 
 class Event {
 public:
-    enum class Type { Custom };
+    enum class Type { Custom, Touch, Keyboard };
     explicit Event(Type type) : type_(type) {}
     virtual ~Event() = default;
     Type getType() const { return type_; }
@@ -38,14 +38,16 @@ private:
 
 class EventListener {
 public:
-    enum class Type { Custom };
+    enum class Type { Custom, TouchOneByOne, TouchAllAtOnce, Keyboard };
     virtual ~EventListener() = default;
     Type getType() const { return type_; }
-    // Listeners hear events whose listener id equals theirs (a custom event's name).
+    // Listeners hear events whose listener id equals theirs (a custom event's
+    // name; a fixed id for touch and keyboard listeners).
     const std::string& getListenerId() const { return id_; }
     void setEnabled(bool enabled) { enabled_ = enabled; }
     bool isEnabled() const { return enabled_; }
     bool isRegistered() const { return registered_; }
+    // 0 for a listener registered with a node's scene-graph priority.
     int getFixedPriority() const { return priority_; }
 
 protected:

@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/EventListenerKeyboard.h"
+#include "engine/EventListenerTouch.h"
+#include "engine/Node.h"
+#include "engine/Touch.h"
+
 namespace engine {
 
 // Counts dispatch depth; the outermost dispatch applies the removals and
@@ -23,6 +28,31 @@ private:
     EventDispatcher& d_;
 };
 
+namespace {
+
+// Hands out the calling-order scratch of the current nesting depth.
+class OrderScratch {
+public:
+    OrderScratch(std::deque<std::vector<std::size_t>>& pool, int& depth) : depth_(depth)
+    {
+        if (pool.size() <= static_cast<std::size_t>(depth_)) {
+            pool.emplace_back();
+        }
+        vec_ = &pool[static_cast<std::size_t>(depth_)];
+        ++depth_;
+    }
+    ~OrderScratch() { --depth_; }
+    OrderScratch(const OrderScratch&) = delete;
+    OrderScratch& operator=(const OrderScratch&) = delete;
+    std::vector<std::size_t>& get() { return *vec_; }
+
+private:
+    int& depth_;
+    std::vector<std::size_t>* vec_;
+};
+
+}  // namespace
+
 EventDispatcher::~EventDispatcher() { removeAllEventListeners(); }
 
 void EventDispatcher::addEventListenerWithFixedPriority(const std::shared_ptr<EventListener>& listener, int priority)
@@ -36,21 +66,59 @@ void EventDispatcher::addEventListenerWithFixedPriority(const std::shared_ptr<Ev
     if (listener->registered_) {
         throw std::invalid_argument("event listener is already registered");
     }
-    listener->registered_ = true;
     listener->priority_ = priority;
+    add(Slot{listener, false, false, {}, nullptr});
+}
+
+void EventDispatcher::addEventListenerWithSceneGraphPriority(const std::shared_ptr<EventListener>& listener,
+                                                             const std::shared_ptr<Node>& node)
+{
+    if (!listener) {
+        throw std::invalid_argument("event listener is null");
+    }
+    if (!node) {
+        throw std::invalid_argument("event listener node is null");
+    }
+    if (listener->registered_) {
+        throw std::invalid_argument("event listener is already registered");
+    }
+    listener->priority_ = 0;
+    add(Slot{listener, false, true, node, node.get()});
+}
+
+void EventDispatcher::add(Slot slot)
+{
+    slot.listener->registered_ = true;
     if (dispatchDepth_ > 0) {
-        pendingAdds_.push_back(listener);
+        pendingAdds_.push_back(std::move(slot));
     } else {
-        insertSorted(listeners_[listener->getListenerId()], listener);
+        ListenerVec& vec = listeners_[slot.listener->getListenerId()];
+        insertSorted(vec, std::move(slot));
     }
 }
 
-void EventDispatcher::insertSorted(ListenerVec& vec, std::shared_ptr<EventListener> listener)
+void EventDispatcher::insertSorted(ListenerVec& vec, Slot slot)
 {
-    const int priority = listener->priority_;
-    auto pos = std::upper_bound(vec.begin(), vec.end(), priority,
+    const int priority = slot.listener->priority_;
+    auto pos = std::upper_bound(vec.slots.begin(), vec.slots.end(), priority,
                                 [](int p, const Slot& s) { return p < s.listener->priority_; });
-    vec.insert(pos, Slot{std::move(listener), false});
+    if (slot.sceneGraph) {
+        ++vec.sceneGraphCount;
+    }
+    vec.slots.insert(pos, std::move(slot));
+}
+
+EventDispatcher::ListenerVec* EventDispatcher::find(std::string_view id)
+{
+    auto it = listeners_.find(id);
+    return it == listeners_.end() ? nullptr : &it->second;
+}
+
+void EventDispatcher::markRemoved(ListenerVec& /*vec*/, Slot& slot)
+{
+    slot.listener->registered_ = false;
+    slot.removed = true;
+    hasRemoved_ = true;
 }
 
 void EventDispatcher::removeEventListener(const std::shared_ptr<EventListener>& listener)
@@ -58,7 +126,8 @@ void EventDispatcher::removeEventListener(const std::shared_ptr<EventListener>& 
     if (!listener || !listener->registered_) {
         return;
     }
-    auto pending = std::find(pendingAdds_.begin(), pendingAdds_.end(), listener);
+    auto pending = std::find_if(pendingAdds_.begin(), pendingAdds_.end(),
+                                [&](const Slot& s) { return s.listener == listener; });
     if (pending != pendingAdds_.end()) {
         pendingAdds_.erase(pending);
         listener->registered_ = false;
@@ -69,67 +138,92 @@ void EventDispatcher::removeEventListener(const std::shared_ptr<EventListener>& 
         return;
     }
     ListenerVec& vec = it->second;
-    auto slot = std::find_if(vec.begin(), vec.end(),
+    auto slot = std::find_if(vec.slots.begin(), vec.slots.end(),
                              [&](const Slot& s) { return !s.removed && s.listener == listener; });
-    if (slot == vec.end()) {
+    if (slot == vec.slots.end()) {
+        return;
+    }
+    if (dispatchDepth_ > 0) {
+        markRemoved(vec, *slot);
         return;
     }
     listener->registered_ = false;
-    if (dispatchDepth_ > 0) {
-        slot->removed = true;
-        hasRemoved_ = true;
-    } else {
-        vec.erase(slot);
-        if (vec.empty()) {
-            listeners_.erase(it);
+    if (slot->sceneGraph) {
+        --vec.sceneGraphCount;
+    }
+    vec.slots.erase(slot);
+    if (vec.slots.empty()) {
+        listeners_.erase(it);
+    }
+}
+
+void EventDispatcher::removeEventListenersForTarget(const Node* node)
+{
+    if (!node) {
+        return;
+    }
+    std::erase_if(pendingAdds_, [&](const Slot& s) {
+        if (!s.sceneGraph || s.nodeKey != node) {
+            return false;
         }
+        s.listener->registered_ = false;
+        return true;
+    });
+    for (auto& [id, vec] : listeners_) {
+        if (vec.sceneGraphCount == 0) {
+            continue;
+        }
+        for (Slot& s : vec.slots) {
+            if (!s.removed && s.sceneGraph && s.nodeKey == node) {
+                markRemoved(vec, s);
+            }
+        }
+    }
+    if (dispatchDepth_ == 0) {
+        sweep();
     }
 }
 
 void EventDispatcher::removeCustomEventListeners(std::string_view eventName)
 {
-    std::erase_if(pendingAdds_, [&](const std::shared_ptr<EventListener>& l) {
-        if (l->getListenerId() != eventName) {
+    std::erase_if(pendingAdds_, [&](const Slot& s) {
+        if (s.listener->getListenerId() != eventName) {
             return false;
         }
-        l->registered_ = false;
+        s.listener->registered_ = false;
         return true;
     });
     auto it = listeners_.find(eventName);
     if (it == listeners_.end()) {
         return;
     }
-    for (Slot& s : it->second) {
+    for (Slot& s : it->second.slots) {
         if (!s.removed) {
-            s.listener->registered_ = false;
-            s.removed = true;
+            markRemoved(it->second, s);
         }
     }
-    if (dispatchDepth_ > 0) {
-        hasRemoved_ = true;
-    } else {
+    if (dispatchDepth_ == 0) {
         listeners_.erase(it);
+        sweep();
     }
 }
 
 void EventDispatcher::removeAllEventListeners()
 {
-    for (auto& l : pendingAdds_) {
-        l->registered_ = false;
+    for (auto& s : pendingAdds_) {
+        s.listener->registered_ = false;
     }
     pendingAdds_.clear();
     for (auto& [id, vec] : listeners_) {
-        for (Slot& s : vec) {
+        for (Slot& s : vec.slots) {
             if (!s.removed) {
-                s.listener->registered_ = false;
-                s.removed = true;
+                markRemoved(vec, s);
             }
         }
     }
-    if (dispatchDepth_ > 0) {
-        hasRemoved_ = true;
-    } else {
+    if (dispatchDepth_ == 0) {
         listeners_.clear();
+        hasRemoved_ = false;
     }
 }
 
@@ -137,42 +231,84 @@ void EventDispatcher::sweep()
 {
     if (hasRemoved_) {
         for (auto it = listeners_.begin(); it != listeners_.end();) {
-            std::erase_if(it->second, [](const Slot& s) { return s.removed; });
-            it = it->second.empty() ? listeners_.erase(it) : std::next(it);
+            ListenerVec& vec = it->second;
+            std::erase_if(vec.slots, [](const Slot& s) { return s.removed; });
+            vec.sceneGraphCount = static_cast<std::size_t>(
+                std::count_if(vec.slots.begin(), vec.slots.end(), [](const Slot& s) { return s.sceneGraph; }));
+            it = vec.slots.empty() ? listeners_.erase(it) : std::next(it);
         }
         hasRemoved_ = false;
     }
     if (!pendingAdds_.empty()) {
-        for (auto& l : pendingAdds_) {
-            ListenerVec& vec = listeners_[l->getListenerId()];
-            insertSorted(vec, std::move(l));
+        for (auto& s : pendingAdds_) {
+            ListenerVec& vec = listeners_[s.listener->getListenerId()];
+            insertSorted(vec, std::move(s));
         }
         pendingAdds_.clear();
     }
 }
 
-const std::string& EventDispatcher::idOf(const Event& event)
+bool EventDispatcher::liveNodeListener(Slot& slot, ListenerVec& vec)
 {
-    // Custom is the only event type; its listener id is the event's name.
-    return static_cast<const EventCustom&>(event).getEventName();
+    const std::shared_ptr<Node> node = slot.node.lock();
+    if (!node) {
+        markRemoved(vec, slot);  // the node is gone: drop its listener
+        return false;
+    }
+    return node->isRunning();
 }
 
-void EventDispatcher::dispatchEvent(Event& event)
+void EventDispatcher::callingOrder(ListenerVec& vec, std::vector<std::size_t>& out)
 {
-    if (!enabled_) {
-        return;
+    out.clear();
+    const std::size_t count = vec.slots.size();
+    std::size_t i = 0;
+    for (; i < count && vec.slots[i].listener->priority_ < 0; ++i) {
+        out.push_back(i);
     }
-    auto it = listeners_.find(idOf(event));
-    if (it == listeners_.end()) {
-        return;
+    const std::size_t sceneStart = out.size();
+    for (; i < count && vec.slots[i].listener->priority_ == 0; ++i) {
+        Slot& slot = vec.slots[i];
+        if (!slot.removed && slot.sceneGraph && liveNodeListener(slot, vec)) {
+            out.push_back(i);
+        }
     }
-    DispatchGuard guard(*this);
+    if (out.size() > sceneStart) {
+        // Number every tree that holds one of the nodes, in drawing order.
+        rootScratch_.clear();
+        for (std::size_t k = sceneStart; k < out.size(); ++k) {
+            const Node* root = vec.slots[out[k]].nodeKey;
+            while (root->getParent()) {
+                root = root->getParent();
+            }
+            if (std::find(rootScratch_.begin(), rootScratch_.end(), root) == rootScratch_.end()) {
+                rootScratch_.push_back(root);
+            }
+        }
+        std::uint32_t next = 0;
+        for (const Node* root : rootScratch_) {
+            root->numberInDrawOrder(next);
+        }
+        // Front-most (drawn last) first; one node's listeners in registration order.
+        std::sort(out.begin() + static_cast<std::ptrdiff_t>(sceneStart), out.end(),
+                  [&](std::size_t a, std::size_t b) {
+                      const std::uint32_t oa = vec.slots[a].nodeKey->drawOrder_;
+                      const std::uint32_t ob = vec.slots[b].nodeKey->drawOrder_;
+                      return oa != ob ? oa > ob : a < b;
+                  });
+    }
+    for (; i < count; ++i) {
+        out.push_back(i);
+    }
+}
+
+void EventDispatcher::dispatchPlain(ListenerVec& vec, Event& event)
+{
     // No slot is inserted or erased while any dispatch runs, so the vector and
     // the listeners in it stay put.
-    ListenerVec& vec = it->second;
-    const std::size_t count = vec.size();
+    const std::size_t count = vec.slots.size();
     for (std::size_t i = 0; i < count; ++i) {
-        const Slot& slot = vec[i];
+        const Slot& slot = vec.slots[i];
         if (slot.removed || !slot.listener->enabled_) {
             continue;
         }
@@ -180,6 +316,129 @@ void EventDispatcher::dispatchEvent(Event& event)
         if (event.isStopped()) {
             break;
         }
+    }
+}
+
+void EventDispatcher::dispatchOrdered(ListenerVec& vec, Event& event)
+{
+    OrderScratch scratch(orderScratch_, orderedDepth_);
+    std::vector<std::size_t>& order = scratch.get();
+    callingOrder(vec, order);
+    for (const std::size_t i : order) {
+        Slot& slot = vec.slots[i];
+        if (slot.removed || !slot.listener->enabled_ || (slot.sceneGraph && !liveNodeListener(slot, vec))) {
+            continue;
+        }
+        slot.listener->onEvent(event);
+        if (event.isStopped()) {
+            break;
+        }
+    }
+}
+
+void EventDispatcher::dispatchTouch(EventTouch& event)
+{
+    ListenerVec* oneByOne = find(EventListenerTouchOneByOne::kListenerId);
+    ListenerVec* allAtOnce = find(EventListenerTouchAllAtOnce::kListenerId);
+    if (!oneByOne && !allAtOnce) {
+        return;
+    }
+    DispatchGuard guard(*this);
+    const EventTouch::EventCode code = event.getEventCode();
+    const std::span<Touch* const> touches = event.getTouches();
+    bool firstSwallowed = false;
+    std::vector<Touch*> remaining;  // only for events of several touches
+
+    if (oneByOne) {
+        OrderScratch scratch(orderScratch_, orderedDepth_);
+        std::vector<std::size_t>& order = scratch.get();
+        callingOrder(*oneByOne, order);
+        for (Touch* touch : touches) {
+            if (code == EventTouch::EventCode::Began) {
+                // A new touch of an id: old claims on that id are void.
+                for (Slot& slot : oneByOne->slots) {
+                    std::erase(static_cast<EventListenerTouchOneByOne&>(*slot.listener).claimed_, touch->getId());
+                }
+            }
+            bool swallowed = false;
+            for (const std::size_t i : order) {
+                Slot& slot = oneByOne->slots[i];
+                if (slot.removed || !slot.listener->enabled_ || (slot.sceneGraph && !liveNodeListener(slot, *oneByOne))) {
+                    continue;
+                }
+                auto& listener = static_cast<EventListenerTouchOneByOne&>(*slot.listener);
+                const bool held = listener.deliver(code, *touch, event);
+                if (event.isStopped()) {
+                    return;
+                }
+                if (held && listener.swallow_) {
+                    swallowed = true;
+                    break;
+                }
+            }
+            if (touches.size() == 1) {
+                firstSwallowed = swallowed;
+            } else if (!swallowed && allAtOnce) {
+                remaining.push_back(touch);
+            }
+        }
+    }
+
+    if (!allAtOnce) {
+        return;
+    }
+    std::span<Touch* const> rest = touches;
+    if (oneByOne) {
+        rest = touches.size() == 1 ? touches.first(firstSwallowed ? 0 : 1) : std::span<Touch* const>(remaining);
+    }
+    if (rest.empty()) {
+        return;
+    }
+    OrderScratch scratch(orderScratch_, orderedDepth_);
+    std::vector<std::size_t>& order = scratch.get();
+    callingOrder(*allAtOnce, order);
+    for (const std::size_t i : order) {
+        Slot& slot = allAtOnce->slots[i];
+        if (slot.removed || !slot.listener->enabled_ || (slot.sceneGraph && !liveNodeListener(slot, *allAtOnce))) {
+            continue;
+        }
+        static_cast<EventListenerTouchAllAtOnce&>(*slot.listener).deliver(code, rest, event);
+        if (event.isStopped()) {
+            return;
+        }
+    }
+}
+
+void EventDispatcher::dispatchEvent(Event& event)
+{
+    if (!enabled_) {
+        return;
+    }
+    ListenerVec* vec = nullptr;
+    switch (event.getType()) {
+    case Event::Type::Custom: {
+        const auto& custom = static_cast<const EventCustom&>(event);
+        if (observer_) {
+            observer_(custom);
+        }
+        vec = find(custom.getEventName());
+        break;
+    }
+    case Event::Type::Touch:
+        dispatchTouch(static_cast<EventTouch&>(event));
+        return;
+    case Event::Type::Keyboard:
+        vec = find(EventListenerKeyboard::kListenerId);
+        break;
+    }
+    if (!vec) {
+        return;
+    }
+    DispatchGuard guard(*this);
+    if (vec->sceneGraphCount == 0) {
+        dispatchPlain(*vec, event);
+    } else {
+        dispatchOrdered(*vec, event);
     }
 }
 
@@ -191,13 +450,14 @@ void EventDispatcher::dispatchCustomEvent(std::string eventName, rt::ValueList u
 
 std::size_t EventDispatcher::listenerCount(std::string_view listenerId) const
 {
-    std::size_t n = static_cast<std::size_t>(
-        std::count_if(pendingAdds_.begin(), pendingAdds_.end(),
-                      [&](const std::shared_ptr<EventListener>& l) { return l->getListenerId() == listenerId; }));
+    std::size_t n = static_cast<std::size_t>(std::count_if(pendingAdds_.begin(), pendingAdds_.end(), [&](const Slot& s) {
+        return s.listener->getListenerId() == listenerId && (!s.sceneGraph || !s.node.expired());
+    }));
     auto it = listeners_.find(listenerId);
     if (it != listeners_.end()) {
-        n += static_cast<std::size_t>(
-            std::count_if(it->second.begin(), it->second.end(), [](const Slot& s) { return !s.removed; }));
+        n += static_cast<std::size_t>(std::count_if(it->second.slots.begin(), it->second.slots.end(), [](const Slot& s) {
+            return !s.removed && (!s.sceneGraph || !s.node.expired());
+        }));
     }
     return n;
 }

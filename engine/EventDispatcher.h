@@ -1,8 +1,16 @@
 #pragma once
-// Delivers events to listeners by listener id, lowest fixed priority first and,
-// at equal priority, in order of registration. Listeners added during a dispatch
-// are not called by it; listeners removed during a dispatch are not called after.
+// Delivers events to listeners by listener id. Order: fixed priorities below 0
+// (lowest first), then the listeners tied to nodes (scene-graph priority: the
+// node drawn front-most first; listeners of one node in order of registration),
+// then fixed priorities above 0; equal fixed priorities in order of
+// registration. Listeners added during a dispatch are not called by it;
+// listeners removed during a dispatch are not called after.
+//
+// A node's listener is heard only while the node is running; it is dropped
+// once the node is destroyed.
 
+#include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,8 +21,13 @@
 
 namespace engine {
 
+class Node;
+class EventTouch;
+
 class EventDispatcher {
 public:
+    using CustomEventObserver = std::function<void(const EventCustom&)>;
+
     EventDispatcher() = default;
     ~EventDispatcher();
     EventDispatcher(const EventDispatcher&) = delete;
@@ -22,16 +35,26 @@ public:
 
     // A listener can be registered on one dispatcher once; priority 0 is refused.
     void addEventListenerWithFixedPriority(const std::shared_ptr<EventListener>& listener, int priority);
+    // Ties the listener to the node (held weakly); a null node is refused.
+    void addEventListenerWithSceneGraphPriority(const std::shared_ptr<EventListener>& listener,
+                                                const std::shared_ptr<Node>& node);
     void removeEventListener(const std::shared_ptr<EventListener>& listener);
+    // Every listener tied to the node.
+    void removeEventListenersForTarget(const Node* node);
+    void removeEventListenersForTarget(const std::shared_ptr<Node>& node) { removeEventListenersForTarget(node.get()); }
     void removeCustomEventListeners(std::string_view eventName);
     void removeAllEventListeners();
 
     void setEnabled(bool enabled) { enabled_ = enabled; }
     bool isEnabled() const { return enabled_; }
 
+    // Called first for every custom event dispatched while the dispatcher is enabled.
+    void setCustomEventObserver(CustomEventObserver observer) { observer_ = std::move(observer); }
+
     void dispatchEvent(Event& event);
     void dispatchCustomEvent(std::string eventName, rt::ValueList userdata = {});
 
+    // Registered listeners of the id, not counting those whose node is gone.
     std::size_t listenerCount(std::string_view listenerId) const;
 
 private:
@@ -44,19 +67,38 @@ private:
     struct Slot {
         std::shared_ptr<EventListener> listener;
         bool removed = false;
+        bool sceneGraph = false;
+        std::weak_ptr<Node> node;  // set for scene-graph listeners
+        const Node* nodeKey = nullptr;
     };
-    using ListenerVec = std::vector<Slot>;
+    struct ListenerVec {
+        std::vector<Slot> slots;  // sorted by fixed priority; scene-graph ones at 0
+        std::size_t sceneGraphCount = 0;
+    };
     class DispatchGuard;
 
-    static void insertSorted(ListenerVec& vec, std::shared_ptr<EventListener> listener);
+    void add(Slot slot);
+    static void insertSorted(ListenerVec& vec, Slot slot);
+    void markRemoved(ListenerVec& vec, Slot& slot);
     void sweep();
-    static const std::string& idOf(const Event& event);
+    void dispatchPlain(ListenerVec& vec, Event& event);
+    // The slot indices of `vec` in calling order, into `out`.
+    void callingOrder(ListenerVec& vec, std::vector<std::size_t>& out);
+    bool liveNodeListener(Slot& slot, ListenerVec& vec);
+    void dispatchOrdered(ListenerVec& vec, Event& event);
+    void dispatchTouch(EventTouch& event);
+    ListenerVec* find(std::string_view id);
 
     std::unordered_map<std::string, ListenerVec, StringHash, std::equal_to<>> listeners_;
-    std::vector<std::shared_ptr<EventListener>> pendingAdds_;
+    std::vector<Slot> pendingAdds_;
+    // Calling-order scratch, one per nesting depth of ordered dispatches.
+    std::deque<std::vector<std::size_t>> orderScratch_;
+    std::vector<const Node*> rootScratch_;
+    CustomEventObserver observer_;
     bool enabled_ = true;
     bool hasRemoved_ = false;
     int dispatchDepth_ = 0;
+    int orderedDepth_ = 0;
 };
 
 }  // namespace engine

@@ -1,12 +1,24 @@
 #include "engine/Node.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <numbers>
 #include <stdexcept>
 
 namespace engine {
 
 std::shared_ptr<Node> Node::create() { return std::make_shared<Node>(); }
+
+Node::~Node()
+{
+    // Children that outlive their parent must not point at it.
+    for (const auto& child : children_) {
+        if (child->parent_ == this) {
+            child->parent_ = nullptr;
+        }
+    }
+}
 
 std::shared_ptr<Scene> Scene::create() { return std::make_shared<Scene>(); }
 
@@ -168,10 +180,19 @@ void Node::onEnter()
             child->onEnter();
         }
     }
+    if (onEnterCallback_ && running_) {
+        // A copy: the callback may replace itself.
+        const std::function<void()> callback = onEnterCallback_;
+        callback();
+    }
 }
 
 void Node::onExit()
 {
+    if (onExitCallback_) {
+        const std::function<void()> callback = onExitCallback_;
+        callback();
+    }
     running_ = false;
     const std::vector<std::shared_ptr<Node>> children = getChildren();
     for (const auto& child : children) {
@@ -181,7 +202,102 @@ void Node::onExit()
     }
 }
 
-std::string Node::describe() const
+Color3B Node::getDisplayedColor() const
+{
+    Color3B c = color_;
+    for (const Node* p = parent_; p && p->cascadeColor_; p = p->parent_) {
+        c.r = static_cast<std::uint8_t>(c.r * p->color_.r / 255);
+        c.g = static_cast<std::uint8_t>(c.g * p->color_.g / 255);
+        c.b = static_cast<std::uint8_t>(c.b * p->color_.b / 255);
+    }
+    return c;
+}
+
+std::uint8_t Node::getDisplayedOpacity() const
+{
+    unsigned o = opacity_;
+    for (const Node* p = parent_; p && p->cascadeOpacity_; p = p->parent_) {
+        o = o * p->opacity_ / 255;
+    }
+    return static_cast<std::uint8_t>(o);
+}
+
+AffineTransform Node::getNodeToParentTransform() const
+{
+    const Vec2 anchor = getAnchorPointInPoints();
+    float cosR = 1;
+    float sinR = 0;
+    if (rotation_ != 0) {
+        const double rad = static_cast<double>(rotation_) * std::numbers::pi / 180.0;
+        cosR = static_cast<float>(std::cos(rad));
+        sinR = static_cast<float>(std::sin(rad));
+    }
+    // Clockwise rotation with y up: (x, y) -> (x cos + y sin, -x sin + y cos).
+    AffineTransform t{cosR * scaleX_, -sinR * scaleX_, sinR * scaleY_, cosR * scaleY_, 0, 0};
+    Vec2 origin = position_;
+    if (ignoreAnchor_) {
+        origin += anchor;
+    }
+    // p -> origin + M * (p - anchor)
+    t.tx = origin.x - (t.a * anchor.x + t.c * anchor.y);
+    t.ty = origin.y - (t.b * anchor.x + t.d * anchor.y);
+    return t;
+}
+
+AffineTransform Node::getNodeToWorldTransform() const
+{
+    AffineTransform t = getNodeToParentTransform();
+    for (const Node* p = parent_; p; p = p->parent_) {
+        t = t.concat(p->getNodeToParentTransform());
+    }
+    return t;
+}
+
+Rect Node::getBoundingBox() const
+{
+    return getNodeToParentTransform().apply(Rect{{0, 0}, contentSize_});
+}
+
+Rect Node::getWorldBoundingBox() const
+{
+    return getNodeToWorldTransform().apply(Rect{{0, 0}, contentSize_});
+}
+
+bool Node::isVisibleInWorld() const
+{
+    if (!running_) {
+        return false;
+    }
+    for (const Node* n = this; n; n = n->parent_) {
+        if (!n->visible_) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Node::containsWorldPoint(Vec2 world) const
+{
+    if (!Rect({0, 0}, contentSize_).containsPoint(convertToNodeSpace(world))) {
+        return false;
+    }
+    for (const Node* p = parent_; p; p = p->parent_) {
+        if (!p->clipContains(world)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void Node::numberInDrawOrder(std::uint32_t& next) const
+{
+    drawOrder_ = next++;
+    for (const auto& child : getChildren()) {
+        child->numberInDrawOrder(next);
+    }
+}
+
+std::string Node::describeGeometry() const
 {
     char geometry[160];
     std::snprintf(geometry, sizeof geometry, " tag=%d z=%d pos=(%g,%g) size=(%g,%g)", tag_, localZOrder_,
@@ -195,6 +311,35 @@ std::string Node::describe() const
     if (!visible_) {
         line += " hidden";
     }
+    char extra[96];
+    if (scaleX_ != 1 || scaleY_ != 1) {
+        std::snprintf(extra, sizeof extra, " scale=(%g,%g)", static_cast<double>(scaleX_), static_cast<double>(scaleY_));
+        line += extra;
+    }
+    if (rotation_ != 0) {
+        std::snprintf(extra, sizeof extra, " rotation=%g", static_cast<double>(rotation_));
+        line += extra;
+    }
+    return line;
+}
+
+void Node::describeColor(std::string& line) const
+{
+    char extra[48];
+    if (!(color_ == Color3B{})) {
+        std::snprintf(extra, sizeof extra, " color=(%d,%d,%d)", color_.r, color_.g, color_.b);
+        line += extra;
+    }
+    if (opacity_ != 255) {
+        std::snprintf(extra, sizeof extra, " opacity=%d", opacity_);
+        line += extra;
+    }
+}
+
+std::string Node::describe() const
+{
+    std::string line = describeGeometry();
+    describeColor(line);
     return line;
 }
 

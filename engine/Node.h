@@ -1,7 +1,16 @@
 #pragma once
 // Scene-graph node: ordered children (by z-order, then order of arrival), tag,
-// name, parent, transform basics, enter and exit.
+// name, parent, transform, colour, hit testing, enter and exit.
+//
+// Transform: a point p of the node's space lands in its parent's space at
+// position + R(rotation) * S(scale) * (p - anchorInPoints), or, when the anchor
+// is ignored for the position, at position + anchorInPoints + R * S * (p - anchorInPoints):
+// the lower-left corner then sits at the position. Rotation is in degrees,
+// clockwise. Drawing order: a parent before its children, children by z-order
+// then arrival; what is drawn later is in front.
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,7 +26,7 @@ public:
 
     static std::shared_ptr<Node> create();
     Node() = default;
-    virtual ~Node() = default;
+    virtual ~Node();
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
 
@@ -48,22 +57,79 @@ public:
     void setPosition(Vec2 p) { position_ = p; }
     void setPosition(float x, float y) { position_ = {x, y}; }
     Vec2 getPosition() const { return position_; }
+    void setPositionX(float x) { position_.x = x; }
+    void setPositionY(float y) { position_.y = y; }
+    float getPositionX() const { return position_.x; }
+    float getPositionY() const { return position_.y; }
+    // Fractions of the content size; (0, 0) for a plain node.
     void setAnchorPoint(Vec2 a) { anchor_ = a; }
     Vec2 getAnchorPoint() const { return anchor_; }
-    void setContentSize(Size s) { contentSize_ = s; }
+    Vec2 getAnchorPointInPoints() const { return {anchor_.x * contentSize_.width, anchor_.y * contentSize_.height}; }
+    void setIgnoreAnchorPointForPosition(bool ignore) { ignoreAnchor_ = ignore; }
+    bool isIgnoreAnchorPointForPosition() const { return ignoreAnchor_; }
+    virtual void setContentSize(Size s) { contentSize_ = s; }
     Size getContentSize() const { return contentSize_; }
     void setVisible(bool v) { visible_ = v; }
     bool isVisible() const { return visible_; }
     void setScale(float s) { scaleX_ = scaleY_ = s; }
     void setScaleX(float s) { scaleX_ = s; }
     void setScaleY(float s) { scaleY_ = s; }
+    // The x scale (the uniform scale when both are equal).
+    float getScale() const { return scaleX_; }
     float getScaleX() const { return scaleX_; }
     float getScaleY() const { return scaleY_; }
+    void setRotation(float degrees) { rotation_ = degrees; }
+    float getRotation() const { return rotation_; }
+
+    // Colour and opacity. The displayed value multiplies in the displayed value
+    // of the parent when the parent cascades it.
+    virtual void setColor(Color3B color) { color_ = color; }
+    Color3B getColor() const { return color_; }
+    Color3B getDisplayedColor() const;
+    virtual void setOpacity(std::uint8_t opacity) { opacity_ = opacity; }
+    std::uint8_t getOpacity() const { return opacity_; }
+    std::uint8_t getDisplayedOpacity() const;
+    void setCascadeColorEnabled(bool on) { cascadeColor_ = on; }
+    bool isCascadeColorEnabled() const { return cascadeColor_; }
+    void setCascadeOpacityEnabled(bool on) { cascadeOpacity_ = on; }
+    bool isCascadeOpacityEnabled() const { return cascadeOpacity_; }
+
+    // Transforms; world space is the space of the root of the node's tree
+    // (the scene).
+    AffineTransform getNodeToParentTransform() const;
+    AffineTransform getParentToNodeTransform() const { return getNodeToParentTransform().invert(); }
+    AffineTransform getNodeToWorldTransform() const;
+    AffineTransform getWorldToNodeTransform() const { return getNodeToWorldTransform().invert(); }
+    Vec2 convertToWorldSpace(Vec2 nodePoint) const { return getNodeToWorldTransform().apply(nodePoint); }
+    Vec2 convertToNodeSpace(Vec2 worldPoint) const { return getWorldToNodeTransform().apply(worldPoint); }
+    // The same, with node points measured from the anchor.
+    Vec2 convertToWorldSpaceAR(Vec2 nodePoint) const { return convertToWorldSpace(nodePoint + getAnchorPointInPoints()); }
+    Vec2 convertToNodeSpaceAR(Vec2 worldPoint) const { return convertToNodeSpace(worldPoint) - getAnchorPointInPoints(); }
+    // The content rectangle (0, 0, w, h) in the parent's space (axis-aligned box).
+    Rect getBoundingBox() const;
+    // The content rectangle in world space (axis-aligned box).
+    Rect getWorldBoundingBox() const;
+
+    // Visible itself, every ancestor visible, and running (under the running scene).
+    bool isVisibleInWorld() const;
+    // Whether a world point lies in the content rectangle [0, w] x [0, h] of the
+    // node's space, edges included, and inside the clip area of every clipping
+    // ancestor. Visibility does not count.
+    bool containsWorldPoint(Vec2 world) const;
+    // containsWorldPoint of a node that isVisibleInWorld.
+    bool hitTest(Vec2 world) const { return isVisibleInWorld() && containsWorldPoint(world); }
+    // Whether this node lets a world point of its descendants show; true for
+    // nodes that do not clip.
+    virtual bool clipContains(Vec2 /*world*/) const { return true; }
 
     // True between enter and exit: the node hangs under the running scene.
     bool isRunning() const { return running_; }
+    // Enter: the node and its subtree start running, then the enter callback
+    // runs. Exit: the exit callback runs, then the subtree stops running.
     virtual void onEnter();
     virtual void onExit();
+    void setOnEnterCallback(std::function<void()> callback) { onEnterCallback_ = std::move(callback); }
+    void setOnExitCallback(std::function<void()> callback) { onExitCallback_ = std::move(callback); }
 
     // One line of the dump: type, name, tag, z, position, size, visibility and
     // whatever the node type adds.
@@ -71,11 +137,21 @@ public:
     // The subtree, one node a line, children indented by two spaces.
     std::string dump() const;
 
+protected:
+    // describe() in parts: type, name, tag, z, position, size, hidden, scale,
+    // rotation; then colour and opacity when not the defaults.
+    std::string describeGeometry() const;
+    void describeColor(std::string& line) const;
+
 private:
     void checkNewChild(const std::shared_ptr<Node>& child) const;
     void insertChild(const std::shared_ptr<Node>& child, int localZOrder);
     void sortChildren() const;
     void dumpInto(std::string& out, int depth) const;
+
+    friend class EventDispatcher;
+    // Numbers a tree in drawing order from `next`; used by touch and key dispatch.
+    void numberInDrawOrder(std::uint32_t& next) const;
 
     Node* parent_ = nullptr;
     mutable std::vector<std::shared_ptr<Node>> children_;
@@ -90,13 +166,23 @@ private:
     Size contentSize_;
     float scaleX_ = 1;
     float scaleY_ = 1;
+    float rotation_ = 0;
+    Color3B color_;
+    std::uint8_t opacity_ = 255;
+    bool cascadeColor_ = false;
+    bool cascadeOpacity_ = false;
+    bool ignoreAnchor_ = false;
     bool visible_ = true;
     bool running_ = false;
+    mutable std::uint32_t drawOrder_ = 0;
+    std::function<void()> onEnterCallback_;
+    std::function<void()> onExitCallback_;
 };
 
 class Scene : public Node {
 public:
     static std::shared_ptr<Scene> create();
+    Scene() { setIgnoreAnchorPointForPosition(true); }
     const char* typeName() const override { return "Scene"; }
 };
 

@@ -1,0 +1,113 @@
+#include "engine/ClippingNode.h"
+
+#include <cstdio>
+
+namespace engine {
+
+namespace {
+
+void appendRect(std::string& line, const char* label, Rect r)
+{
+    char text[128];
+    std::snprintf(text, sizeof text, " %s=(%g,%g,%g,%g)", label, static_cast<double>(r.origin.x),
+                  static_cast<double>(r.origin.y), static_cast<double>(r.size.width), static_cast<double>(r.size.height));
+    line += text;
+}
+
+}  // namespace
+
+std::shared_ptr<ClippingRectangleNode> ClippingRectangleNode::create()
+{
+    return std::make_shared<ClippingRectangleNode>();
+}
+
+std::shared_ptr<ClippingRectangleNode> ClippingRectangleNode::create(Rect clippingRegion)
+{
+    auto node = std::make_shared<ClippingRectangleNode>();
+    node->setClippingRegion(clippingRegion);
+    return node;
+}
+
+bool ClippingRectangleNode::clipContains(Vec2 world) const
+{
+    return !enabled_ || region_.containsPoint(convertToNodeSpace(world));
+}
+
+std::string ClippingRectangleNode::describe() const
+{
+    std::string line = Node::describe();
+    appendRect(line, "clip", region_);
+    if (!enabled_) {
+        line += " clipOff";
+    }
+    return line;
+}
+
+std::shared_ptr<ClippingNode> ClippingNode::create(std::shared_ptr<Node> stencil)
+{
+    auto node = std::make_shared<ClippingNode>();
+    node->setStencil(std::move(stencil));
+    return node;
+}
+
+void ClippingNode::setStencil(std::shared_ptr<Node> stencil)
+{
+    if (stencil_ == stencil) {
+        return;
+    }
+    if (stencil_ && stencil_->isRunning()) {
+        stencil_->onExit();
+    }
+    stencil_ = std::move(stencil);
+    if (stencil_ && isRunning() && !stencil_->isRunning()) {
+        stencil_->onEnter();
+    }
+}
+
+Rect ClippingNode::getStencilArea() const { return stencil_ ? stencil_->getBoundingBox() : Rect{}; }
+
+bool ClippingNode::clipContains(Vec2 world) const
+{
+    bool inside = false;
+    if (stencil_) {
+        inside = getStencilArea().containsPoint(convertToNodeSpace(world));
+    }
+    return inside != inverted_;
+}
+
+void ClippingNode::onEnter()
+{
+    Node::onEnter();
+    if (stencil_ && !stencil_->isRunning()) {
+        stencil_->onEnter();
+    }
+}
+
+void ClippingNode::onExit()
+{
+    if (stencil_ && stencil_->isRunning()) {
+        stencil_->onExit();
+    }
+    Node::onExit();
+}
+
+std::string ClippingNode::describe() const
+{
+    std::string line = Node::describe();
+    if (stencil_) {
+        appendRect(line, "stencil", getStencilArea());
+    } else {
+        line += " stencil=none";
+    }
+    if (inverted_) {
+        line += " inverted";
+    }
+    char threshold[48];
+    if (alphaThreshold_ != 1) {
+        std::snprintf(threshold, sizeof threshold, " alphaThreshold=%g", static_cast<double>(alphaThreshold_));
+        line += threshold;
+    }
+    return line;
+}
+
+}  // namespace engine
