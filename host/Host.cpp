@@ -1,6 +1,13 @@
 #include "host/Host.h"
 
+#include "engine/Engine.h"
+
 namespace zz {
+
+void Host::attach(engine::Engine& engine) {
+    sceneManager_.setDirector(&engine.director());
+    toast_.setScheduler(&engine.director().getScheduler());
+}
 
 void CallLog::record(std::string line) {
     lines_.push_back(std::move(line));

@@ -10,7 +10,13 @@
 #include <string_view>
 #include <vector>
 
+#include "host/LuaToast.h"
 #include "host/ZZBuffer.h"
+#include "host/ZZSceneManager.h"
+
+namespace engine {
+class Engine;
+}
 
 namespace zz {
 
@@ -79,7 +85,7 @@ private:
 
 class Host {
 public:
-    Host() : netManager_(log_), filter_(log_) {}
+    Host() : netManager_(log_), filter_(log_), sceneManager_(log_), toast_(log_) {}
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
 
@@ -87,12 +93,20 @@ public:
     LuaDataBridge& dataBridge() { return dataBridge_; }
     DeskNetManger& netManager() { return netManager_; }
     MsgLuaFilter& msgFilter() { return filter_; }
+    ZZSceneManager& sceneManager() { return sceneManager_; }
+    LuaToast& toast() { return toast_; }
+
+    // Gives the scene manager and the toast the engine's director; the engine
+    // must outlive the host's use of it.
+    void attach(engine::Engine& engine);
 
 private:
     CallLog log_;
     LuaDataBridge dataBridge_;
     DeskNetManger netManager_;
     MsgLuaFilter filter_;
+    ZZSceneManager sceneManager_;
+    LuaToast toast_;
 };
 
 }  // namespace zz

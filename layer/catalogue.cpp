@@ -1,6 +1,16 @@
 #include "catalogue.h"
 
+#include "BuildInEx/Custom/BuildInExConstant.h"
+#include "BuildInEx/controller/ControllerRegistry.h"
+#include "BuildInEx/data/BuildInExData.h"
+#include "BuildInEx/event/BuildInExEvents.h"
+#include "BuildInEx/mediator/MediatorRegistry.h"
+#include "BuildInEx/netMsgBean/BuildInExNet.h"
+#include "BuildInEx/proxy/BuildInExProxy.h"
+#include "BuildInEx/proxy/ProxyRegistry.h"
 #include "app/controller/Toolkits/SoundController.h"
+#include "app/event/CommonEvent.h"
+#include "app/event/HelpAPIEvent.h"
 #include "app/managers/ControllerManager.h"
 #include "app/managers/ControllerRegistry.h"
 #include "app/managers/MediatorManager.h"
@@ -23,6 +33,9 @@
 #include "packages/framebase/frameBaseInitialization.h"
 #include "packages/framebase/i18nUtils.h"
 #include "packages/init.h"
+#include "packages/mvc/AppBase.h"
+#include "packages/mvc/ViewBase.h"
+#include "packages/mvc/init.h"
 
 namespace layer {
 
@@ -52,6 +65,19 @@ rt::Catalogue catalogue()
         {"app.proxy.Toolkits.HelperAPIProxy", loadHelperAPIProxy},
         {"app.mediator.Toolkits.SceneMediator", loadSceneMediator},
         {"app.controller.Toolkits.SoundController", loadSoundController},
+        {"app.event.CommonEvent", loadCommonEvent},
+        {"app.event.HelpAPIEvent", loadHelpAPIEvent},
+        {"packages.mvc.init", loadMvcInit},
+        {"packages.mvc.AppBase", loadAppBase},
+        {"packages.mvc.ViewBase", loadViewBase},
+        {"BuildInEx.Custom.BuildInExConstant", loadBuildInExConstant},
+        {"BuildInEx.event.BuildInExEvents", loadBuildInExEvents},
+        {"BuildInEx.data.BuildInExData", loadBuildInExData},
+        {"BuildInEx.netMsgBean.BuildInExNet", loadBuildInExNet},
+        {"BuildInEx.proxy.BuildInExProxy", loadBuildInExProxy},
+        {"BuildInEx.controller.ControllerRegistry", loadBuildInExControllerRegistry},
+        {"BuildInEx.mediator.MediatorRegistry", loadBuildInExMediatorRegistry},
+        {"BuildInEx.proxy.ProxyRegistry", loadBuildInExProxyRegistry},
     };
 }
 

@@ -27,6 +27,7 @@ public:
     explicit Simulator(const fs::path& writableDir)
         : engine_({writableDir, LAYER_RES_DIR, {1280, 720}}), rt_(engine_, host_, layer::catalogue())
     {
+        host_.attach(engine_);
         host_.callLog().setObserver([](std::string_view line) { std::cout << "host: " << line << std::endl; });
         auto hall = engine::Scene::create();
         hall->setName("HallScene");

@@ -26,6 +26,7 @@ LayerTest::LayerTest()
     : engine({dir.path() / "writable", LAYER_RES_DIR, {1280, 720}}), rt(engine, host, layer::catalogue())
 {
     engine.console().setSink([this](std::string_view line) { lines.emplace_back(line); });
+    host.attach(engine);
 }
 
 bool LayerTest::printed(std::string_view line) const { return printedCount(line) > 0; }

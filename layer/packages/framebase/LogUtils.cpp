@@ -193,6 +193,17 @@ void ccdump(rt::Runtime& rt, const rt::Value& value, std::string_view descriptio
         detail::logLine(rt, line);
 }
 
+void dump(rt::Runtime& rt, const rt::Value& value, std::string_view description, int nesting,
+          const std::source_location& where)
+{
+    engine::Console& console = rt.engine().console();
+    console.print("dump from: " + callerLocation(where));
+    std::vector<std::string> lines;
+    dumpValue(lines, value, dumpText(rt::Value(description)), "- ", 1, nesting, 0);
+    for (const auto& line : lines)
+        console.print(line);
+}
+
 std::string trackback(rt::Runtime& rt, std::string_view message, std::string_view trace)
 {
     std::string report = "SCRIPT ERROR: ";

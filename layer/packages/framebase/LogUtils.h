@@ -123,6 +123,11 @@ std::string formEncode(std::string_view text);
 void ccdump(rt::Runtime& rt, const rt::Value& value, std::string_view description = "<var>", int nesting = 3,
             const std::source_location& where = std::source_location::current());
 
+// The engine's table dump: prints the lines of `ccdump` at every debug level,
+// to the console only.
+void dump(rt::Runtime& rt, const rt::Value& value, std::string_view description = "<var>", int nesting = 3,
+          const std::source_location& where = std::source_location::current());
+
 // The error handler (the global "__G__TRACKBACK__"): prints the message,
 // uploads the report ("SCRIPT ERROR: " + message + "\n" + trace + "\n") when
 // `UploadLog` is true at level 3, appends it to the log file, and returns the

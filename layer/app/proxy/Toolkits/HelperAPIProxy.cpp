@@ -1,9 +1,163 @@
 #include "app/proxy/Toolkits/HelperAPIProxy.h"
 
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "app/event/HelpAPIEvent.h"
 #include "app/managers/ComponentClass.h"
+#include "engine/Engine.h"
+#include "host/Host.h"
+#include "packages/framebase/LogUtils.h"
+#include "runtime/Error.h"
 
 namespace layer {
+namespace {
 
-rt::Value loadHelperAPIProxy(rt::Runtime&) { return defineComponent<HelperAPIProxy, Proxy>("HelperAPIProxy"); }
+constexpr const char* kBadTag =
+    "[assert failed]<HelperAPIProxy | requestHelperContent - tag must has value with string type";
+
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// A whole number in the text (blanks around it allowed), as the host's "op" is read.
+std::optional<std::int64_t> wholeNumber(std::string_view text)
+{
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos)
+        return std::nullopt;
+    text = text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+    std::int64_t whole = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), whole);
+    if (ec == std::errc() && end == text.data() + text.size())
+        return whole;
+    double real = 0;
+    auto [realEnd, realEc] = std::from_chars(text.data(), text.data() + text.size(), real);
+    constexpr double kLimit = 9.2e18;
+    if (realEc == std::errc() && realEnd == text.data() + text.size() && std::isfinite(real) &&
+        std::trunc(real) == real && std::fabs(real) < kLimit)
+        return static_cast<std::int64_t>(real);
+    return std::nullopt;
+}
+
+// The subject or category as query text: texts as they are, whole numbers in
+// decimal, other numbers in their text form.
+std::string queryText(const rt::Value& value, const char* what)
+{
+    if (const std::string* text = value.text())
+        return *text;
+    if (const std::int64_t* whole = value.integer())
+        return std::to_string(*whole);
+    if (value.isNumber()) {
+        const double n = value.number();
+        constexpr double kLimit = 9.2e18;
+        if (std::isfinite(n) && std::trunc(n) == n && std::fabs(n) < kLimit)
+            return std::to_string(static_cast<std::int64_t>(n));
+        return value.toString();
+    }
+    throw rt::AssertionError(std::string("<HelperAPIProxy | buildRequestURI_ - ") + what +
+                             " must be a text or a number, got " + value.typeName());
+}
+
+}  // namespace
+
+std::string urlEncode(std::string_view text)
+{
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    for (char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+            c == '_' || c == '~') {
+            out += ch;
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 0x0F];
+        }
+    }
+    return out;
+}
+
+std::string urlDecode(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '+') {
+            out += ' ';
+        } else if (c == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 && hexValue(text[i + 2]) >= 0) {
+            out += static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2]));
+            i += 2;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string HelperAPIProxy::buildRequestURI_(const rt::Value& subject, const rt::Value& category) const
+{
+    const zz::LuaDataBridge& bridge = rt_.host().dataBridge();
+    const std::string opText = bridge.getStrValueByKey("op");
+    const auto op = wholeNumber(opText);
+    if (!op)
+        throw rt::AssertionError("<HelperAPIProxy | buildRequestURI_ - the host value op is not a number: \"" +
+                                 opText + "\"");
+    const std::string subjectText = queryText(subject, "subject");
+    const std::string categoryText = category.isNil() ? std::string(kDefaultCategory) : queryText(category, "category");
+
+    const std::string address =
+        "http://" + bridge.getStrValueByKey("http_ip") + ":" + std::to_string(port_) + "/help/helpapi.jsp";
+    return formatText("%s?gameid=%d&hallid=%d&clientver=%s&sp=%d&op=%d&subjectid=%s&categoryid=%s", address,
+                      bridge.getGameId(), bridge.getGameHallId(), urlEncode(bridge.getStrValueByKey("game_version")),
+                      bridge.getSp(), *op, urlEncode(subjectText), urlEncode(categoryText));
+}
+
+void HelperAPIProxy::requestHelperContent(const rt::Value& subject, const rt::Value& tag, const rt::Value& category)
+{
+    const std::string* tagText = tag.text();
+    rt::check(tagText && !tagText->empty(), kBadTag);
+
+    engine::HttpRequest request;
+    request.method = "GET";
+    request.url = buildRequestURI_(subject, category);
+    request.responseType = engine::HttpRequest::ResponseType::Text;
+    request.timeoutMs = static_cast<long>(timeout_.count());
+    request.maxBytes = kMaxResponseBytes;
+
+    // The completion may come after the proxy is gone; it then does nothing.
+    std::weak_ptr<HelperAPIProxy> self = std::static_pointer_cast<HelperAPIProxy>(shared_from_this());
+    rt_.engine().http().send(std::move(request), [self, tag = *tagText](const engine::HttpResponse& response) {
+        auto proxy = self.lock();
+        if (!proxy)
+            return;
+        const bool ok = response.error.empty() && response.readyState == 4 && response.status >= 200 &&
+                        response.status <= 206;
+        auto record = rt::Table::make();
+        record->set("tag", tag);
+        record->set("result", ok);
+        record->set("content", ok ? urlDecode(response.body) : std::string());
+        proxy->dispatchEvent(HelpAPIEvents::HELP_API_RESP, {rt::Value(record)});
+    });
+}
+
+rt::Value loadHelperAPIProxy(rt::Runtime& rt)
+{
+    rt.require("app.event.HelpAPIEvent");
+    return defineComponent<HelperAPIProxy, Proxy>("HelperAPIProxy");
+}
 
 }  // namespace layer
