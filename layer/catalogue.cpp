@@ -24,6 +24,8 @@
 #include "app/managers/ZZFacade.h"
 #include "app/string_zh.h"
 #include "app/init.h"
+#include "app/utilities/ZZNodeEx.h"
+#include "app/utilities/init.h"
 #include "app/zzMacros.h"
 #include "config.h"
 #include "engineInit.h"
@@ -78,6 +80,8 @@ rt::Catalogue catalogue()
         {"BuildInEx.controller.ControllerRegistry", loadBuildInExControllerRegistry},
         {"BuildInEx.mediator.MediatorRegistry", loadBuildInExMediatorRegistry},
         {"BuildInEx.proxy.ProxyRegistry", loadBuildInExProxyRegistry},
+        {"app.utilities.init", loadUtilitiesInit},
+        {"app.utilities.ZZNodeEx", loadZZNodeEx},
     };
 }
 

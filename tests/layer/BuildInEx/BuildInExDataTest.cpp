@@ -25,7 +25,7 @@ protected:
     }
 };
 
-TEST_F(BuildInExDataTest, GlobalTablesHoldThePartsValues)
+TEST_F(BuildInExDataTest, GlobalTablesHoldEveryKeyAndValue)
 {
     rt.require("BuildInEx.Custom.BuildInExConstant");
     rt.require("BuildInEx.event.BuildInExEvents");
