@@ -7,6 +7,10 @@ namespace zz {
 void Host::attach(engine::Engine& engine) {
     sceneManager_.setDirector(&engine.director());
     toast_.setScheduler(&engine.director().getScheduler());
+    std::weak_ptr<CallLog*> handle = logHandle_;
+    engine.director().getEventDispatcher().setCustomEventObserver([handle](const engine::EventCustom& event) {
+        if (auto log = handle.lock()) (*log)->record("globalEvent " + event.getEventName());
+    });
 }
 
 void CallLog::record(std::string line) {

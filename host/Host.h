@@ -5,11 +5,14 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "host/HostStrings.h"
+#include "host/LoadingAnim.h"
 #include "host/LuaToast.h"
 #include "host/ZZBuffer.h"
 #include "host/ZZSceneManager.h"
@@ -85,7 +88,7 @@ private:
 
 class Host {
 public:
-    Host() : netManager_(log_), filter_(log_), sceneManager_(log_), toast_(log_) {}
+    Host() : netManager_(log_), filter_(log_), sceneManager_(log_), toast_(log_), loadingAnim_(log_) {}
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
 
@@ -95,9 +98,19 @@ public:
     MsgLuaFilter& msgFilter() { return filter_; }
     ZZSceneManager& sceneManager() { return sceneManager_; }
     LuaToast& toast() { return toast_; }
+    LoadingAnim& loadingAnim() { return loadingAnim_; }
+    HostStrings& strings() { return strings_; }
+
+    // The host globals of the same names.
+    void showCppLoadingAnim() { loadingAnim_.show(); }
+    void hideCppLoadingAnim() { loadingAnim_.hide(); }
+    bool isLoadingAnimShown() const { return loadingAnim_.isShown(); }
+    std::string getZZString(std::string_view key, std::string_view section) const { return strings_.get(key, section); }
 
     // Gives the scene manager and the toast the engine's director; the engine
-    // must outlive the host's use of it.
+    // must outlive the host's use of it. Every custom event dispatched on the
+    // director's dispatcher is then logged as "globalEvent NAME" while this
+    // host lives.
     void attach(engine::Engine& engine);
 
 private:
@@ -107,6 +120,10 @@ private:
     MsgLuaFilter filter_;
     ZZSceneManager sceneManager_;
     LuaToast toast_;
+    LoadingAnim loadingAnim_;
+    HostStrings strings_;
+    // Seen by the dispatcher's observer, which may outlive the host.
+    std::shared_ptr<CallLog*> logHandle_ = std::make_shared<CallLog*>(&log_);
 };
 
 }  // namespace zz

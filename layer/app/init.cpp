@@ -26,6 +26,8 @@ rt::Value loadAppInit(rt::Runtime& rt)
 
     rt.require("app.zzMacros").table()->get("init").call();
 
+    rt.require("app.utilities.init");
+
     rt.require("app.managers.ZZFacade");
 
     init_registry(rt, "app.managers.ControllerRegistry", "app.managers.MediatorRegistry",

@@ -60,17 +60,17 @@ public:
 
     // Handlers of `addTouch`, each optional.
     struct TouchHandlers {
-        OneByOne::BeganCallback began;
-        OneByOne::Callback moved;
-        OneByOne::Callback ended;
-        OneByOne::Callback cancelled;
+        OneByOne::BeganCallback began{};
+        OneByOne::Callback moved{};
+        OneByOne::Callback ended{};
+        OneByOne::Callback cancelled{};
     };
     // Handlers of `addTouches`, each optional.
     struct TouchesHandlers {
-        AllAtOnce::Callback began;
-        AllAtOnce::Callback moved;
-        AllAtOnce::Callback ended;
-        AllAtOnce::Callback cancelled;
+        AllAtOnce::Callback began{};
+        AllAtOnce::Callback moved{};
+        AllAtOnce::Callback ended{};
+        AllAtOnce::Callback cancelled{};
     };
 
     // A null node fails an assertion.
