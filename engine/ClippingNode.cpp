@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "engine/DrawNode.h"
+
 namespace engine {
 
 namespace {
@@ -64,13 +66,27 @@ void ClippingNode::setStencil(std::shared_ptr<Node> stencil)
     }
 }
 
-Rect ClippingNode::getStencilArea() const { return stencil_ ? stencil_->getBoundingBox() : Rect{}; }
+Rect ClippingNode::getStencilArea() const
+{
+    if (!stencil_) {
+        return {};
+    }
+    if (const auto* draw = dynamic_cast<const DrawNode*>(stencil_.get())) {
+        return draw->getNodeToParentTransform().apply(draw->getShapesBoundingBox());
+    }
+    return stencil_->getBoundingBox();
+}
 
 bool ClippingNode::clipContains(Vec2 world) const
 {
     bool inside = false;
     if (stencil_) {
-        inside = getStencilArea().containsPoint(convertToNodeSpace(world));
+        const Vec2 local = convertToNodeSpace(world);
+        if (const auto* draw = dynamic_cast<const DrawNode*>(stencil_.get())) {
+            inside = draw->containsPoint(draw->getParentToNodeTransform().apply(local));
+        } else {
+            inside = getStencilArea().containsPoint(local);
+        }
     }
     return inside != inverted_;
 }

@@ -31,8 +31,9 @@ private:
 
 // Clips to the area of a stencil node, or to everything outside it when
 // inverted. The stencil is not a child: it is placed in this node's space,
-// enters and exits with it, and its area is its bounding box (edges included).
-// Without a stencil the area is empty. The alpha threshold is recorded only.
+// enters and exits with it. A draw node's area is its filled polygons; any
+// other stencil's area is its bounding box (edges included). Without a
+// stencil the area is empty. The alpha threshold is recorded only.
 class ClippingNode : public Node {
 public:
     static std::shared_ptr<ClippingNode> create(std::shared_ptr<Node> stencil = nullptr);
@@ -45,7 +46,7 @@ public:
     void setAlphaThreshold(float threshold) { alphaThreshold_ = threshold; }
     float getAlphaThreshold() const { return alphaThreshold_; }
 
-    // The stencil's area in this node's space (empty without a stencil).
+    // The box of the stencil's area in this node's space (empty without a stencil).
     Rect getStencilArea() const;
     bool clipContains(Vec2 world) const override;
 

@@ -8,7 +8,7 @@
 namespace engine {
 
 Director::Director(Size frameSize, HttpClient& http, const FileUtils* files)
-    : frameSize_(frameSize), textures_(files), http_(http)
+    : frameSize_(frameSize), actions_(std::make_shared<ActionManager>(&dispatcher_)), textures_(files), http_(http)
 {
     design_.size = frameSize;
 }
@@ -58,6 +58,7 @@ void Director::setScene(const std::shared_ptr<Scene>& scene)
         throw std::invalid_argument("Director: scene is null");
     }
     std::shared_ptr<Scene> keep = scene;
+    keep->setActionManager(actions_);
     if (sceneStack_.empty()) {
         sceneStack_.push_back(keep);
     } else {
@@ -85,6 +86,7 @@ void Director::pushScene(const std::shared_ptr<Scene>& scene)
         throw std::invalid_argument("Director: scene is null");
     }
     std::shared_ptr<Scene> keep = scene;
+    keep->setActionManager(actions_);
     if (!sceneStack_.empty()) {
         std::shared_ptr<Scene> covered = sceneStack_.back();
         if (covered->isRunning()) {
@@ -124,6 +126,7 @@ void Director::mainLoop(float dt)
 {
     ++frameCount_;
     scheduler_.update(dt);
+    actions_->update(dt * scheduler_.getTimeScale());
     http_.poll();
 }
 

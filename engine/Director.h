@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/ActionManager.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerKeyboard.h"
 #include "engine/Geometry.h"
@@ -48,6 +49,7 @@ public:
     Size getVisibleSize() const;
 
     Scheduler& getScheduler() { return scheduler_; }
+    ActionManager& getActionManager() { return *actions_; }
     EventDispatcher& getEventDispatcher() { return dispatcher_; }
     TextureCache& getTextureCache() { return textures_; }
     SpriteFrameCache& getSpriteFrameCache() { return frames_; }
@@ -61,7 +63,8 @@ public:
     void setDisplayStats(bool show) { displayStats_ = show; }
     bool isDisplayStats() const { return displayStats_; }
 
-    // One frame: scheduler, then HTTP completions.
+    // One frame: scheduler, actions (by the scheduler's time scale), then HTTP
+    // completions.
     void mainLoop(float dt);
     std::uint64_t getTotalFrames() const { return frameCount_; }
 
@@ -79,6 +82,8 @@ private:
     bool designSet_ = false;  // until set, the design size follows the frame size
     Scheduler scheduler_;
     EventDispatcher dispatcher_;
+    // Shared so that scenes can hold it weakly.
+    std::shared_ptr<ActionManager> actions_;
     TextureCache textures_;
     SpriteFrameCache frames_;
     std::vector<std::shared_ptr<Touch>> touches_;  // down now

@@ -5,7 +5,8 @@ namespace engine {
 Engine::Engine(const EngineConfig& config)
     : fileUtils_(config.writableDir, config.resourceRoot),
       userDefault_(config.writableDir / "UserDefault.json"),
-      director_(config.frameSize, http_, &fileUtils_)
+      director_(config.frameSize, http_, &fileUtils_),
+      audio_(fileUtils_, director_.getScheduler())
 {
 }
 

@@ -3,6 +3,8 @@
 
 #include <filesystem>
 
+#include "engine/AudioEngine.h"
+#include "engine/Component.h"
 #include "engine/Console.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -28,6 +30,8 @@ public:
     UserDefault& userDefault() { return userDefault_; }
     HttpClient& http() { return http_; }
     Director& director() { return director_; }
+    AudioEngine& audio() { return audio_; }
+    ComponentRegistry& components() { return components_; }
 
 private:
     Console console_;
@@ -35,6 +39,8 @@ private:
     UserDefault userDefault_;
     HttpClient http_;
     Director director_;
+    AudioEngine audio_;  // after the director: its frame entry is in the director's scheduler
+    ComponentRegistry components_;
 };
 
 }  // namespace engine

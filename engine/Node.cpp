@@ -173,6 +173,9 @@ void Node::setLocalZOrder(int z)
 void Node::onEnter()
 {
     running_ = true;
+    if (!actions_.empty() && !actionsRegistered_) {
+        registerActions();
+    }
     // A copy: enter handlers may add or remove children.
     const std::vector<std::shared_ptr<Node>> children = getChildren();
     for (const auto& child : children) {

@@ -20,6 +20,9 @@
 
 namespace engine {
 
+class Action;
+class ActionManager;
+
 class Node : public std::enable_shared_from_this<Node> {
 public:
     static constexpr int kInvalidTag = -1;
@@ -131,6 +134,20 @@ public:
     void setOnEnterCallback(std::function<void()> callback) { onEnterCallback_ = std::move(callback); }
     void setOnExitCallback(std::function<void()> callback) { onExitCallback_ = std::move(callback); }
 
+    // Actions (engine/Action.h): started at once, advanced by the frame loop
+    // while the node is running, owned by the node. Running an action that
+    // already runs fails with std::logic_error; a null one with
+    // std::invalid_argument. Stopping from inside an action's step is safe.
+    void runAction(const std::shared_ptr<Action>& action);
+    void stopAllActions();
+    void stopAction(const std::shared_ptr<Action>& action);
+    void stopActionByTag(int tag);
+    std::shared_ptr<Action> getActionByTag(int tag) const;
+    // Started and not yet stopped or done, paused ones included.
+    std::size_t getNumberOfRunningActions() const;
+    // Stops the actions of the node and of its whole subtree.
+    void cleanup();
+
     // One line of the dump: type, name, tag, z, position, size, visibility and
     // whatever the node type adds.
     virtual std::string describe() const;
@@ -177,6 +194,14 @@ private:
     mutable std::uint32_t drawOrder_ = 0;
     std::function<void()> onEnterCallback_;
     std::function<void()> onExitCallback_;
+
+    friend class ActionManager;
+    // Hands the node to the action manager of its scene.
+    void registerActions();
+    void stepActions(float dt);
+    std::vector<std::shared_ptr<Action>> actions_;
+    bool actionsRegistered_ = false;
+    bool steppingActions_ = false;
 };
 
 class Scene : public Node {
@@ -184,6 +209,12 @@ public:
     static std::shared_ptr<Scene> create();
     Scene() { setIgnoreAnchorPointForPosition(true); }
     const char* typeName() const override { return "Scene"; }
+    // The manager that runs the actions of the scene's nodes (the director's).
+    void setActionManager(std::weak_ptr<ActionManager> manager) { actionManager_ = std::move(manager); }
+    std::shared_ptr<ActionManager> getActionManager() const { return actionManager_.lock(); }
+
+private:
+    std::weak_ptr<ActionManager> actionManager_;
 };
 
 }  // namespace engine

@@ -8,9 +8,18 @@
 #include "BuildInEx/netMsgBean/BuildInExNet.h"
 #include "BuildInEx/proxy/BuildInExProxy.h"
 #include "BuildInEx/proxy/ProxyRegistry.h"
+#include "BuildInEx/controller/BuildInExController.h"
+#include "BuildInEx/init.h"
+#include "BuildInEx/mediator/Bean/BIAddressConfirm.h"
+#include "BuildInEx/mediator/Bean/BIExLoadingMgr.h"
+#include "BuildInEx/mediator/Bean/BITelAffirm.h"
+#include "BuildInEx/mediator/BuildInExMediator.h"
+#include "BuildInEx/mediator/BuildInExScene.h"
+#include "app/components/init.h"
 #include "app/controller/Toolkits/SoundController.h"
 #include "app/event/CommonEvent.h"
 #include "app/event/HelpAPIEvent.h"
+#include "app/event/SoundEvent.h"
 #include "app/managers/ControllerManager.h"
 #include "app/managers/ControllerRegistry.h"
 #include "app/managers/MediatorManager.h"
@@ -20,12 +29,19 @@
 #include "app/mediator/Toolkits/SceneMediator.h"
 #include "app/proxy/Toolkits/HelperAPIProxy.h"
 #include "app/proxy/Toolkits/SoundProxy.h"
+#include "app/proxy/Toolkits/SoundRegistry.h"
 #include "app/proxy/Toolkits/TimerProxy.h"
 #include "app/managers/ZZFacade.h"
 #include "app/string_zh.h"
 #include "app/init.h"
+#include "app/utilities/GenUiUtil.h"
 #include "app/utilities/ZZNodeEx.h"
 #include "app/utilities/init.h"
+#include "app/views/StyleBtn.h"
+#include "app/views/StyleCheckBox.h"
+#include "app/views/StyleLabel.h"
+#include "app/views/StyleUIMgr.h"
+#include "app/views/init.h"
 #include "app/zzMacros.h"
 #include "config.h"
 #include "engineInit.h"
@@ -64,6 +80,9 @@ rt::Catalogue catalogue()
         {"app.managers.ProxyManager", loadProxyManager},
         {"app.proxy.Toolkits.TimerProxy", loadTimerProxy},
         {"app.proxy.Toolkits.SoundProxy", loadSoundProxy},
+        {"app.proxy.Toolkits.SoundRegistry", loadSoundRegistry},
+        {"app.event.SoundEvent", loadSoundEvent},
+        {"app.components.init", loadComponentsInit},
         {"app.proxy.Toolkits.HelperAPIProxy", loadHelperAPIProxy},
         {"app.mediator.Toolkits.SceneMediator", loadSceneMediator},
         {"app.controller.Toolkits.SoundController", loadSoundController},
@@ -80,8 +99,21 @@ rt::Catalogue catalogue()
         {"BuildInEx.controller.ControllerRegistry", loadBuildInExControllerRegistry},
         {"BuildInEx.mediator.MediatorRegistry", loadBuildInExMediatorRegistry},
         {"BuildInEx.proxy.ProxyRegistry", loadBuildInExProxyRegistry},
+        {"BuildInEx.init", loadBuildInExInit},
+        {"BuildInEx.controller.BuildInExController", loadBuildInExController},
+        {"BuildInEx.mediator.BuildInExMediator", loadBuildInExMediator},
+        {"BuildInEx.mediator.BuildInExScene", loadBuildInExScene},
+        {"BuildInEx.mediator.Bean.BIExLoadingMgr", loadBIExLoadingMgr},
+        {"BuildInEx.mediator.Bean.BITelAffirm", loadBITelAffirm},
+        {"BuildInEx.mediator.Bean.BIAddressConfirm", loadBIAddressConfirm},
         {"app.utilities.init", loadUtilitiesInit},
         {"app.utilities.ZZNodeEx", loadZZNodeEx},
+        {"app.utilities.GenUiUtil", loadGenUiUtil},
+        {"app.views.init", loadViewsInit},
+        {"app.views.StyleUIMgr", loadStyleUIMgr},
+        {"app.views.StyleBtn", loadStyleBtn},
+        {"app.views.StyleCheckBox", loadStyleCheckBox},
+        {"app.views.StyleLabel", loadStyleLabel},
     };
 }
 

@@ -17,6 +17,7 @@
 #include "host/Host.h"
 #include "main.h"
 #include "runtime/Runtime.h"
+#include "tools/SimInput.h"
 
 namespace {
 
@@ -85,7 +86,11 @@ private:
         } else if (command == "set") {
             std::string name;
             std::string value;
-            if (!(words >> name >> value))
+            if (!(words >> name))
+                return error("usage: set NAME VALUE");
+            if (name.rfind("zzstring:", 0) == 0)
+                return report(hallsim::setZZString(host_, name, restOf(words)));
+            if (!(words >> value))
                 return error("usage: set NAME VALUE");
             setHostValue(name, value);
         } else if (command == "default") {
@@ -131,6 +136,15 @@ private:
             if (!entry.isFunction())
                 return error("resetup: the layer has not run yet");
             entry.call();
+        } else if (command == "tap") {
+            report(hallsim::tap(engine_.director(), restOf(words)));
+        } else if (command == "type") {
+            report(hallsim::type(engine_.director(), words));
+        } else if (command == "key") {
+            std::string name;
+            if (!(words >> name))
+                return error("usage: key NAME");
+            report(hallsim::key(engine_.director(), name));
         } else if (command == "dump") {
             auto scene = engine_.director().getRunningScene();
             std::cout << (scene ? scene->dump() : std::string("(no running scene)\n")) << std::flush;
@@ -139,13 +153,13 @@ private:
         }
     }
 
-    static std::string restOf(std::istringstream& words)
+    static std::string restOf(std::istringstream& words) { return hallsim::restOf(words); }
+
+    // Prints an error line unless `text` is empty.
+    void report(const std::string& text)
     {
-        std::string rest;
-        std::getline(words, rest);
-        if (!rest.empty() && rest.front() == ' ')
-            rest.erase(0, 1);
-        return rest;
+        if (!text.empty())
+            error(text);
     }
 
     void setHostValue(const std::string& name, const std::string& value)

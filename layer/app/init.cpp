@@ -27,6 +27,7 @@ rt::Value loadAppInit(rt::Runtime& rt)
     rt.require("app.zzMacros").table()->get("init").call();
 
     rt.require("app.utilities.init");
+    rt.require("app.views.init");
 
     rt.require("app.managers.ZZFacade");
 
@@ -42,6 +43,8 @@ rt::Value loadAppInit(rt::Runtime& rt)
     rt.require("app.managers.ProxyManager");
     rt.require("app.managers.MediatorManager");
     rt.require("app.managers.ControllerManager");
+
+    rt.require("app.components.init");
     return {};
 }
 

@@ -37,9 +37,11 @@ protected:
                 name, [this](engine::EventCustom& e) { heard.emplace_back(e.getEventName(), e.userdata); }));
     }
 
-    // A feature package whose init defines an event table with one key.
+    // A feature package whose init defines an event table with one key, in
+    // place of a real package of that name.
     void addPackage(std::string init, std::string table, std::string key, std::string event)
     {
+        std::erase_if(rt.catalogue(), [&init](const rt::ModuleDef& d) { return d.name == init; });
         rt.catalogue().push_back({init, [=](rt::Runtime& r) {
                                       auto events = rt::Table::make();
                                       events->set(key, event);

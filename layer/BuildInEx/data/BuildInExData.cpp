@@ -116,6 +116,10 @@ PrizeParseResult parsePrizeRecord(std::string_view text)
             return wrong("Count", "a whole number that fits an int", *v);
     }
 
+    // The picture id is optional: the prize stays claimable without a usable one.
+    if (const json* v = field("EquipID"))
+        record->EquipID = wholeInt(*v);
+
     PrizeParseResult result;
     result.record = std::move(record);
     return result;

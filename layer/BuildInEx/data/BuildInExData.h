@@ -24,6 +24,8 @@ struct BuildInExPrize {
     std::optional<nlohmann::json> ObjectType;
     // The amount: top-up amount of phone credit, number of goods.
     std::optional<std::int32_t> Count;
+    // The prize's picture id, when the host hands one over ("EquipID").
+    std::optional<std::int32_t> EquipID;
 
     // ObjectType is the number 4 (4.0 too); the text "4" is not.
     bool isPhoneCredit() const;
@@ -47,7 +49,8 @@ struct PrizeParseResult {
 
 // Builds the prize record from the JSON text: "ExchID" and "Count" whole
 // numbers that fit an int, "Name" a text, "ObjectType" a number or a text.
-// An absent or null field stays absent; other keys are ignored.
+// An absent or null field stays absent; other keys are ignored. "EquipID"
+// is kept when it is such a number and ignored otherwise.
 PrizeParseResult parsePrizeRecord(std::string_view json);
 
 // What the player confirmed, handed to the exchange request.

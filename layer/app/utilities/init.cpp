@@ -5,6 +5,7 @@ namespace layer {
 rt::Value loadUtilitiesInit(rt::Runtime& rt)
 {
     rt.require("app.utilities.ZZNodeEx");
+    rt.require("app.utilities.GenUiUtil");
     return {};
 }
 

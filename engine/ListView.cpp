@@ -1,0 +1,291 @@
+#include "engine/ListView.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <stdexcept>
+
+#include "engine/Action.h"
+#include "engine/Director.h"
+
+namespace engine {
+
+namespace {
+
+// The item's bounding box in the inner container's space.
+Size scaledSize(const Node& item)
+{
+    const Size s = item.getContentSize();
+    return {s.width * std::abs(item.getScaleX()), s.height * std::abs(item.getScaleY())};
+}
+
+// Moves the item so that its bounding box starts at `origin`.
+void placeBox(Node& item, Vec2 origin)
+{
+    const Rect box = item.getBoundingBox();
+    item.setPosition(item.getPosition() + (origin - box.origin));
+}
+
+}  // namespace
+
+std::shared_ptr<Layout> Layout::create(Director& director, Size size)
+{
+    auto layout = std::make_shared<Layout>();
+    layout->setContentSize(size);
+    layout->setUpTouch(director);
+    return layout;
+}
+
+ListView::ListView() : inner_(Node::create())
+{
+    setAnchorPoint({0, 0});
+}
+
+std::shared_ptr<ListView> ListView::create(Director& director)
+{
+    auto list = std::make_shared<ListView>();
+    list->addChild(list->inner_);
+    list->setUpTouch(director);
+    return list;
+}
+
+void ListView::setDirection(Direction direction)
+{
+    direction_ = direction;
+    doLayout();
+}
+
+void ListView::setGravity(Gravity gravity)
+{
+    gravity_ = gravity;
+    doLayout();
+}
+
+void ListView::setItemsMargin(float margin)
+{
+    margin_ = margin;
+    doLayout();
+}
+
+void ListView::setContentSize(Size size)
+{
+    Widget::setContentSize(size);
+    if (inner_) {
+        doLayout();
+    }
+}
+
+void ListView::pushBackCustomItem(const std::shared_ptr<Node>& item) { insertCustomItem(item, items_.size()); }
+
+void ListView::insertCustomItem(const std::shared_ptr<Node>& item, std::size_t index)
+{
+    inner_->addChild(item);
+    items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(std::min(index, items_.size())), item);
+    doLayout();
+}
+
+void ListView::removeItem(std::size_t index)
+{
+    if (index >= items_.size()) {
+        return;
+    }
+    const std::shared_ptr<Node> item = items_[index];
+    items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(index));
+    inner_->removeChild(item);
+    item->cleanup();
+    doLayout();
+}
+
+void ListView::removeLastItem()
+{
+    if (!items_.empty()) {
+        removeItem(items_.size() - 1);
+    }
+}
+
+void ListView::removeAllItems()
+{
+    const std::vector<std::shared_ptr<Node>> old = std::move(items_);
+    items_.clear();
+    for (const auto& item : old) {
+        inner_->removeChild(item);
+        item->cleanup();
+    }
+    doLayout();
+}
+
+std::shared_ptr<Node> ListView::getItem(std::size_t index) const
+{
+    return index < items_.size() ? items_[index] : nullptr;
+}
+
+long ListView::getIndex(const std::shared_ptr<Node>& item) const
+{
+    auto it = std::find(items_.begin(), items_.end(), item);
+    return it == items_.end() ? -1 : static_cast<long>(it - items_.begin());
+}
+
+void ListView::doLayout()
+{
+    const Size view = getContentSize();
+    const bool vertical = direction_ == Direction::Vertical;
+    float total = 0;
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        const Size s = scaledSize(*items_[i]);
+        total += (vertical ? s.height : s.width) + (i > 0 ? margin_ : 0);
+    }
+    setInnerContainerSize(vertical ? Size{view.width, total} : Size{total, view.height});
+    const Size inner = getInnerContainerSize();
+    float cursor = vertical ? inner.height : 0;
+    for (const auto& item : items_) {
+        const Size s = scaledSize(*item);
+        if (vertical) {
+            float x = 0;
+            if (gravity_ == Gravity::Right) {
+                x = inner.width - s.width;
+            } else if (gravity_ == Gravity::CenterHorizontal) {
+                x = (inner.width - s.width) / 2;
+            }
+            placeBox(*item, {x, cursor - s.height});
+            cursor -= s.height + margin_;
+        } else {
+            float y = (inner.height - s.height) / 2;
+            if (gravity_ == Gravity::Top) {
+                y = inner.height - s.height;
+            } else if (gravity_ == Gravity::Bottom) {
+                y = 0;
+            }
+            placeBox(*item, {cursor, y});
+            cursor += s.width + margin_;
+        }
+    }
+}
+
+void ListView::setInnerContainerSize(Size size)
+{
+    const Size view = getContentSize();
+    const Size old = inner_->getContentSize();
+    const Vec2 pos = inner_->getPosition();
+    // Scrolled distance from the top edge and from the left edge, as they
+    // stood for the view's size of the last layout.
+    const float fromTop = pos.y + old.height - viewAtLayout_.height;
+    const float fromLeft = -pos.x;
+    viewAtLayout_ = view;
+    const Size grown{std::max(size.width, view.width), std::max(size.height, view.height)};
+    inner_->setContentSize(grown);
+    inner_->setPosition(-fromLeft, view.height - grown.height + fromTop);
+    clampInner();
+}
+
+void ListView::clampInner()
+{
+    const Size view = getContentSize();
+    const Size inner = inner_->getContentSize();
+    const float minY = std::min(0.0f, view.height - inner.height);
+    const float minX = std::min(0.0f, view.width - inner.width);
+    const Vec2 pos = inner_->getPosition();
+    inner_->setPosition(std::clamp(pos.x, minX, 0.0f), std::clamp(pos.y, minY, 0.0f));
+}
+
+float ListView::innerYFor(float percent) const
+{
+    const float minY = getContentSize().height - inner_->getContentSize().height;
+    return minY * (1 - std::clamp(percent, 0.0f, 100.0f) / 100);
+}
+
+float ListView::innerXFor(float percent) const
+{
+    const float minX = getContentSize().width - inner_->getContentSize().width;
+    return minX * std::clamp(percent, 0.0f, 100.0f) / 100;
+}
+
+void ListView::stopScrolling() { inner_->stopActionByTag(kScrollActionTag); }
+
+void ListView::jumpToPercentVertical(float percent)
+{
+    stopScrolling();
+    inner_->setPositionY(innerYFor(percent));
+}
+
+void ListView::jumpToPercentHorizontal(float percent)
+{
+    stopScrolling();
+    inner_->setPositionX(innerXFor(percent));
+}
+
+void ListView::scrollToPercentVertical(float percent, float seconds, bool attenuated)
+{
+    if (seconds <= 0) {
+        jumpToPercentVertical(percent);
+        return;
+    }
+    stopScrolling();
+    ActionPtr move = MoveTo::create(seconds, {inner_->getPositionX(), innerYFor(percent)});
+    if (attenuated) {
+        move = EaseOut::create(move, 2);
+    }
+    move->setTag(kScrollActionTag);
+    inner_->runAction(move);
+}
+
+void ListView::scrollToPercentHorizontal(float percent, float seconds, bool attenuated)
+{
+    if (seconds <= 0) {
+        jumpToPercentHorizontal(percent);
+        return;
+    }
+    stopScrolling();
+    ActionPtr move = MoveTo::create(seconds, {innerXFor(percent), inner_->getPositionY()});
+    if (attenuated) {
+        move = EaseOut::create(move, 2);
+    }
+    move->setTag(kScrollActionTag);
+    inner_->runAction(move);
+}
+
+float ListView::getScrolledPercentVertical() const
+{
+    const float minY = getContentSize().height - inner_->getContentSize().height;
+    return minY < 0 ? (1 - inner_->getPositionY() / minY) * 100 : 0;
+}
+
+float ListView::getScrolledPercentHorizontal() const
+{
+    const float minX = getContentSize().width - inner_->getContentSize().width;
+    return minX < 0 ? inner_->getPositionX() / minX * 100 : 0;
+}
+
+void ListView::onDrag(Touch& touch)
+{
+    stopScrolling();
+    const Vec2 before = convertToNodeSpace(touch.getPreviousLocation());
+    const Vec2 now = convertToNodeSpace(touch.getLocation());
+    const Vec2 pos = inner_->getPosition();
+    if (direction_ == Direction::Vertical) {
+        inner_->setPositionY(pos.y + (now.y - before.y));
+    } else {
+        inner_->setPositionX(pos.x + (now.x - before.x));
+    }
+    clampInner();
+}
+
+bool ListView::clipContains(Vec2 world) const
+{
+    return !clipping_ || Rect({0, 0}, getContentSize()).containsPoint(convertToNodeSpace(world));
+}
+
+std::string ListView::describe() const
+{
+    std::string line = Widget::describe();
+    const Size inner = getInnerContainerSize();
+    const Vec2 pos = inner_->getPosition();
+    char extra[192];
+    std::snprintf(extra, sizeof extra, " %s items=%zu inner=(%g,%g) innerPos=(%g,%g)",
+                  direction_ == Direction::Vertical ? "vertical" : "horizontal", items_.size(),
+                  static_cast<double>(inner.width), static_cast<double>(inner.height), static_cast<double>(pos.x),
+                  static_cast<double>(pos.y));
+    line += extra;
+    describeState(line);
+    return line;
+}
+
+}  // namespace engine

@@ -1,0 +1,237 @@
+#include "BuildInEx/mediator/Bean/BITelAffirm.h"
+
+#include <string>
+
+#include "BuildInEx/Custom/BuildInExConstant.h"
+#include "BuildInEx/event/BuildInExEvents.h"
+#include "BuildInEx/mediator/Bean/BIEntitySuccess.h"
+#include "BuildInEx/mediator/Bean/BITelExchange.h"
+#include "BuildInEx/mediator/BuildInExScene.h"
+#include "app/managers/ProxyManager.h"
+#include "app/managers/ZZFacade.h"
+#include "engine/Engine.h"
+#include "host/Host.h"
+#include "host/ZZNetSprite.h"
+#include "packages/framebase/LogUtils.h"
+
+namespace layer {
+namespace {
+
+constexpr char kModule[] = "BuildInEx.mediator.Bean.BITelAffirm";
+constexpr char kFailed[] = "兑换失败";
+constexpr char kSuccessContent[] =
+    "系统将会在稍后为您自动处理，如发现未到账或物品充值出错等问题，请您联系客服人员，我们将竭诚为您服务。";
+constexpr char kPlaceholder[] = "BuildInEx/RewardDefault.png";
+constexpr float kTextSize = 30;
+constexpr float kButtonTitleSize = 32;
+
+std::shared_ptr<BuildInExProxy> classProxy(rt::Runtime& rt)
+{
+    auto cls = rt.require(kModule).as<BITelAffirmClass>();
+    if (!cls)
+        return nullptr;
+    auto proxy = cls->proxy.lock();
+    if (!proxy) {
+        // Not at hand when the class was loaded: look once more.
+        proxy = findBuildInExProxy(rt);
+        cls->proxy = proxy;
+    }
+    return proxy;
+}
+
+}  // namespace
+
+std::shared_ptr<BuildInExProxy> findBuildInExProxy(rt::Runtime& rt)
+{
+    const auto mgr = rt.globalObject<ProxyManager>("ProxyMgr");
+    const rt::TablePtr registry = mgr ? mgr->getProxyRegistry() : nullptr;
+    if (!registry)
+        return nullptr;
+    const rt::Value& name = registry->get("BuildInEx_Proxy");
+    if (!name.isText())
+        return nullptr;
+    return std::dynamic_pointer_cast<BuildInExProxy>(mgr->retrieveProxy(name));
+}
+
+std::shared_ptr<BITelAffirm> BITelAffirm::create(rt::Runtime& rt, std::shared_ptr<BuildInExPrize> data,
+                                                 std::string phoneNum)
+{
+    auto popup = std::make_shared<BITelAffirm>(rt, data ? std::move(data) : std::make_shared<BuildInExPrize>(),
+                                               std::move(phoneNum));
+    popup->build();
+    return popup;
+}
+
+std::optional<std::string> BITelAffirm::getUrl(rt::Runtime& rt, const BuildInExPrize& data)
+{
+    if (!data.EquipID)
+        return std::nullopt;
+    const zz::LuaDataBridge& bridge = rt.host().dataBridge();
+    return formatText("%s?vt=%d&st=%d&uid=%d&sp=%d&gid=%d&hid=%d&mst=%d&picid=%d",
+                      bridge.getStrValueByKey("res_dl_url"), 1, 10007001, 1179201, bridge.getSp(),
+                      bridge.getGameId(), bridge.getGameHallId(), 2, *data.EquipID);
+}
+
+void BITelAffirm::build()
+{
+    createBasic();
+    setPreferredSize(kPanelSize);
+    engine::Node& panel = *m_pSpriteBg;
+    const float centre = kPanelSize.width / 2;
+
+    auto title = biex::label("确认充值信息", 40, biex::kWhite, {0.5f, 0.5f});
+    title->setName("title");
+    title->setPosition(centre, 455);
+    panel.addChild(title);
+
+    auto frame = biex::sprite(rt_, "BuildInEx/RechargeTelBg.png");
+    frame->setName("pictureFrame");
+    frame->setPosition(170, 302);
+    panel.addChild(frame);
+    std::shared_ptr<engine::Sprite> picture;
+    auto& textures = rt_.engine().director().getTextureCache();
+    if (auto url = getUrl(rt_, *m_Data))
+        picture = zz::ZZNetSprite::createWithUrl(rt_.host().callLog(), textures, *url, kPlaceholder);
+    else
+        picture = biex::sprite(rt_, kPlaceholder);  // no picture id: the placeholder alone
+    picture->setName("picture");
+    picture->setScale(0.6f);
+    picture->setPosition(frame->getContentSize().width / 2, frame->getContentSize().height / 2);
+    frame->addChild(picture);
+
+    const std::string count = m_Data->Count ? std::to_string(*m_Data->Count) : std::string();
+    biex::row(panel, {320, 340}, kTextSize, {{"话费充值金额：", biex::kWhite}, {count, biex::kDarkRed}});
+    biex::row(panel, {320, 270}, kTextSize, {{"充值号码：", biex::kWhite}, {m_PhoneNum, biex::kDarkRed}});
+
+    auto warning = biex::label(biex::hostText(rt_, "TelAffirm"), 24, biex::kWhite, {0, 1},
+                               {kPanelSize.width - 106, 100});
+    warning->setName("warning");
+    warning->setPosition(53, 178);
+    panel.addChild(warning);
+
+    const std::weak_ptr<BITelAffirm> self = weakThis<BITelAffirm>();
+    const auto click = [self](const std::shared_ptr<engine::Button>& button) {
+        if (auto popup = self.lock())
+            popup->onTelClick(button);
+    };
+    auto change = biex::titledButton(rt_, "BuildInEx/btn_small_blue.png", "修 改", kButtonTitleSize,
+                                     BuildInExRuleDescTag::Change, click);
+    change->setName("change");
+    change->setPosition(centre - 200, 42);
+    panel.addChild(change, 0, change->getTag());
+    auto ok = biex::titledButton(rt_, "BuildInEx/btn_redHint.png", "确  认", kButtonTitleSize,
+                                 BuildInExRuleDescTag::OK, click);
+    ok->setName("confirm");
+    ok->setPosition(centre + 200, 42);
+    panel.addChild(ok, 0, ok->getTag());
+}
+
+void BITelAffirm::onEnter()
+{
+    BIExchangeBase::onEnter();
+    if (m_BuildInExOper)
+        return;
+    const std::weak_ptr<BITelAffirm> self = weakThis<BITelAffirm>();
+    m_BuildInExOper = facade(rt_)->addCustomEventListener(BuildInEx_Events::BuildInExOper,
+                                                          [self](engine::EventCustom& event) {
+                                                              if (auto popup = self.lock())
+                                                                  popup->onBuildInExOperResponse(event);
+                                                          });
+}
+
+void BITelAffirm::onExit()
+{
+    if (m_BuildInExOper) {
+        if (auto bus = rt_.globalObject<ZZFacade>("ZZFacade"))
+            bus->removeEventListener(m_BuildInExOper);
+        m_BuildInExOper.reset();
+    }
+    // The answer can no longer reach this popup: the counter it raised goes down.
+    wait_.end(rt_);
+    BIExchangeBase::onExit();
+}
+
+void BITelAffirm::onTelClick(const std::shared_ptr<engine::Button>& button)
+{
+    biex::playClickSound(rt_);
+    if (button->getTag() == BuildInExRuleDescTag::OK) {
+        confirm();
+        return;
+    }
+    if (BuildInExScene::addPopup(rt_, BITelExchange::create(rt_, m_Data), "BITelAffirm | onTelClick"))
+        removeFromParent();
+}
+
+void BITelAffirm::confirm()
+{
+    // One request at a time: a second press while waiting sends nothing.
+    if (wait_.waiting())
+        return;
+    const auto prize = buildInExData(rt_)->getExchangeInfo();
+    BuildInExPlayerInfo info;
+    info.Coupon = prize->Count;
+    info.RealName = "";
+    info.Phone = m_PhoneNum;
+    info.Address = "";
+
+    const std::weak_ptr<BITelAffirm> self = weakThis<BITelAffirm>();
+    wait_.begin(rt_, shared_from_this(), [self] {
+        if (auto popup = self.lock()) {
+            popup->rt_.engine().console().print("<BITelAffirm | onTelClick - no answer to the exchange request");
+            popup->wait_.end(popup->rt_);
+            popup->fail(kFailed);
+        }
+    });
+    const auto proxy = classProxy(rt_);
+    if (!proxy)
+        rt_.engine().console().print("<BITelAffirm | onTelClick - not sent: the exchange proxy is not registered");
+    if (!proxy || !proxy->requestBuildInExOper(*prize, info)) {
+        // Nothing went out: nothing is waited for.
+        wait_.end(rt_);
+        biex::showToast(rt_, kFailed);
+    }
+}
+
+void BITelAffirm::onBuildInExOperResponse(engine::EventCustom&)
+{
+    // Only the answer to this popup's own request.
+    if (!wait_.waiting())
+        return;
+    wait_.end(rt_);
+    const auto result = buildInExData(rt_)->getBuildInExResult();
+    if (!result) {
+        fail(kFailed);
+        return;
+    }
+    if (result->kReasonType == 0) {
+        BuildInExScene::addPopup(rt_, BIEntitySuccess::create(rt_, BuildInExConstant::typeTeleEx, kSuccessContent),
+                                 "BITelAffirm | onBuildInExOperResponse");
+        removeFromParent();
+        return;
+    }
+    if (result->kReasonType < 0)
+        fail(kFailed);
+    else if (result->kReasonType == 1)
+        fail("库存不足，兑换失败！");
+    else
+        fail(result->kReason);
+}
+
+void BITelAffirm::fail(std::string_view toast)
+{
+    biex::showToast(rt_, toast);
+    removeFromParent();
+    facade(rt_)->dispatchCustomEvent(std::string(BuildInEx_Events::CloseBuildInEx));
+}
+
+rt::Value loadBITelAffirm(rt::Runtime& rt)
+{
+    rt.require("BuildInEx.Custom.BuildInExConstant");
+    rt.require("BuildInEx.event.BuildInExEvents");
+    rt.require("BuildInEx.data.BuildInExData");
+    auto cls = std::make_shared<BITelAffirmClass>();
+    cls->proxy = findBuildInExProxy(rt);
+    return cls;
+}
+
+}  // namespace layer

@@ -1,0 +1,774 @@
+#include "app/utilities/GenUiUtil.h"
+
+#include <exception>
+#include <string>
+#include <utility>
+
+#include "app/utilities/ZZNodeEx.h"
+#include "app/views/StyleBtn.h"
+#include "app/views/StyleCheckBox.h"
+#include "app/views/StyleLabel.h"
+#include "engine/ClippingNode.h"
+#include "engine/Engine.h"
+#include "engine/LayerColor.h"
+#include "engine/Slider.h"
+#include "engine/Sprite.h"
+#include "host/NewButton.h"
+#include "packages/framebase/LogUtils.h"
+#include "runtime/Error.h"
+
+namespace layer {
+namespace {
+
+using NodePtr = std::shared_ptr<engine::Node>;
+
+constexpr const char* kGlobal = "GenUiUtil";
+constexpr float kDefaultTxtFontSize = 25;
+constexpr int kDefaultLayerAlpha = 128;
+
+// A descriptor error: already names its descriptor.
+class DescriptorError : public rt::AssertionError {
+public:
+    using rt::AssertionError::AssertionError;
+};
+
+// One descriptor of one call, for the kinds and their error messages.
+struct Ctx {
+    rt::Runtime& rt;
+    const UiDescriptor& d;
+    std::size_t index;
+    const char* op;  // "GenUiUtil:genUis"
+
+    engine::Director& director() const { return rt.engine().director(); }
+    engine::TextureCache& textures() const { return director().getTextureCache(); }
+
+    [[noreturn]] void fail(const std::string& what) const
+    {
+        std::string name = d.n.empty() ? "#" + std::to_string(index + 1) : "'" + d.n + "'";
+        if (!d.t.empty())
+            name += " (" + d.t + ")";
+        throw DescriptorError(std::string(op) + ", descriptor " + name + ": " + what);
+    }
+    void need(bool present, const char* field) const
+    {
+        if (!present)
+            fail(std::string("lacks '") + field + "'");
+    }
+
+    // `res` entry k (from 0), or "" when the list is shorter.
+    std::string res(std::size_t k) const { return k < d.res.size() ? d.res[k] : std::string(); }
+
+    // x and y together: both, or neither unless required.
+    void positionTogether(engine::Node& node, bool required) const
+    {
+        if (d.x && d.y) {
+            node.setPosition(*d.x, *d.y);
+            return;
+        }
+        if (required || d.x || d.y) {
+            need(d.x.has_value(), "x");
+            need(d.y.has_value(), "y");
+        }
+    }
+    void positionEach(engine::Node& node) const
+    {
+        if (d.x)
+            node.setPositionX(*d.x);
+        if (d.y)
+            node.setPositionY(*d.y);
+    }
+    void anchor(engine::Node& node) const
+    {
+        if (d.arc)
+            node.setAnchorPoint(*d.arc);
+    }
+    void hidden(engine::Node& node) const
+    {
+        if (d.hd.value_or(false))
+            node.setVisible(false);
+    }
+    void scale(engine::Node& node) const
+    {
+        if (d.scale)
+            node.setScale(*d.scale);
+    }
+
+    std::optional<float> fontSize() const
+    {
+        if (d.size.list)
+            fail("'size' must be a number here");
+        return d.size.value;
+    }
+    std::optional<engine::Size> listSize() const
+    {
+        if (d.size.value)
+            fail("'size' must be {w, h} here");
+        return d.size.list;
+    }
+    engine::Size rect2() const
+    {
+        if (d.rect.size() != 2)
+            fail("'rect' must be {w, h}");
+        return {d.rect[0], d.rect[1]};
+    }
+    engine::Rect rect4() const
+    {
+        if (d.rect.size() != 4)
+            fail("'rect' must be {x, y, w, h}");
+        return {d.rect[0], d.rect[1], d.rect[2], d.rect[3]};
+    }
+    std::string systemFont() const
+    {
+        const std::string* font = rt.global("CFG_SYSTEM_FONT").text();
+        return font ? *font : std::string();
+    }
+};
+
+bool isStyleKind(std::string_view t) { return t == "StyleBtn" || t == "StyleLabel" || t == "StyleCheckBox"; }
+
+NodePtr found(const UiMap& map, const std::optional<std::string>& name)
+{
+    if (!name)
+        return nullptr;
+    auto it = map.find(*name);
+    return it == map.end() ? nullptr : it->second;
+}
+
+// The child of `parent` tagged `ftg` when ftg > 0 and there is one, else `parent`.
+NodePtr parentByTag(const UiDescriptor& d, const NodePtr& parent)
+{
+    if (parent && d.ftg && *d.ftg > 0) {
+        if (auto child = parent->getChildByTag(*d.ftg))
+            return child;
+    }
+    return parent;
+}
+
+// The content label of a Style kind's text.
+NodePtr contentLabel(const Ctx& c)
+{
+    if (!c.d.txt)
+        return nullptr;
+    return engine::Label::createWithSystemFont(*c.d.txt, c.systemFont(), kDefaultTxtFontSize);
+}
+
+// Kinds of genUis.
+
+NodePtr makeSprite(const Ctx& c, std::string_view pathflag)
+{
+    const auto& d = c.d;
+    std::shared_ptr<engine::Sprite> sprite;
+    if (auto size = c.listSize()) {
+        c.need(!d.res.empty(), "res");
+        auto nine = engine::Scale9Sprite::create(c.textures(), std::string(pathflag) + c.res(0));
+        if (!nine)
+            return nullptr;
+        nine->setPreferredSize(*size);
+        sprite = nine;
+    } else if (!d.res.empty()) {
+        sprite = engine::Sprite::create(c.textures(), std::string(pathflag) + c.res(0));
+        if (!sprite)
+            return nullptr;
+    } else {
+        sprite = engine::Sprite::create();
+    }
+    c.anchor(*sprite);
+    c.positionEach(*sprite);
+    c.hidden(*sprite);
+    c.scale(*sprite);
+    if (d.rotate)
+        sprite->setRotation(*d.rotate);
+    return sprite;
+}
+
+std::shared_ptr<zz::NewButton> makeNewButton(const Ctx& c)
+{
+    c.need(!c.d.res.empty(), "res");
+    // The disabled image only when a third entry is given and not empty.
+    return zz::NewButton::create(c.director(), c.res(0), c.res(1), c.res(2));
+}
+
+NodePtr makeButton(const Ctx& c)
+{
+    auto button = makeNewButton(c);
+    if (!button)
+        return nullptr;
+    c.anchor(*button);
+    c.positionTogether(*button, true);
+    c.hidden(*button);
+    if (c.d.zd)
+        button->setLocalZOrder(*c.d.zd);
+    c.scale(*button);
+    return button;
+}
+
+std::shared_ptr<engine::Label> makeSystemLabel(const Ctx& c, std::optional<float> defaultSize)
+{
+    const auto& d = c.d;
+    const std::string text = d.txt.value_or("");
+    std::shared_ptr<engine::Label> label;
+    if (!d.rect.empty()) {
+        const engine::Size box = c.rect2();
+        const auto size = c.fontSize();
+        c.need(size.has_value(), "size");
+        label = engine::Label::createWithSystemFont(text, c.systemFont(), *size, box,
+                                                    d.align.value_or(engine::TextHAlignment::Center),
+                                                    d.valign.value_or(engine::TextVAlignment::Center));
+    } else {
+        const auto size = c.fontSize() ? c.fontSize() : defaultSize;
+        c.need(size.has_value(), "size");
+        label = engine::Label::createWithSystemFont(text, c.systemFont(), *size);
+    }
+    return label;
+}
+
+void textColor(const Ctx& c, engine::Label& label)
+{
+    if (c.d.color.isList()) {
+        const engine::Color3B rgb = c.d.color.rgb;
+        label.setTextColor({rgb.r, rgb.g, rgb.b, 255});
+    }
+}
+
+NodePtr makeText(const Ctx& c)
+{
+    auto label = makeSystemLabel(c, kDefaultTxtFontSize);
+    c.positionEach(*label);
+    textColor(c, *label);
+    c.hidden(*label);
+    c.anchor(*label);
+    return label;
+}
+
+std::shared_ptr<engine::Label> makeBitmapLabel(const Ctx& c)
+{
+    if (!c.d.txt || !c.d.fnt)
+        return nullptr;
+    auto label = engine::Label::createWithBMFont(*c.d.fnt, *c.d.txt);
+    c.anchor(*label);
+    c.positionTogether(*label, true);
+    return label;
+}
+
+NodePtr makeColorLayer(const Ctx& c)
+{
+    const auto& d = c.d;
+    engine::Color4B color{0, 0, 0, 0};
+    if (d.color.isList()) {
+        color = {d.color.rgb.r, d.color.rgb.g, d.color.rgb.b, d.color.alpha.value_or(255)};
+    } else {
+        const int alpha = d.alpha.value_or(kDefaultLayerAlpha);
+        if (alpha < 0 || alpha > 255)
+            c.fail("'alpha' must lie from 0 to 255");
+        color.a = static_cast<std::uint8_t>(alpha);
+    }
+    const auto size = c.listSize();
+    auto layer = size ? engine::LayerColor::create(color, *size) : engine::LayerColor::create(color, c.director());
+    c.positionTogether(*layer, true);
+    c.hidden(*layer);
+    c.anchor(*layer);
+    return layer;
+}
+
+NodePtr makeNode(const Ctx& c)
+{
+    auto node = engine::Node::create();
+    c.anchor(*node);
+    if (!c.d.rect.empty())
+        node->setContentSize(c.rect2());
+    c.positionEach(*node);
+    c.hidden(*node);
+    return node;
+}
+
+NodePtr makeClipNode(const Ctx& c)
+{
+    const auto& d = c.d;
+    NodePtr node;
+    if (!d.rect.empty()) {
+        node = engine::ClippingRectangleNode::create(c.rect4());
+    } else {
+        auto clip = engine::ClippingNode::create(d.stencil);
+        if (d.inverted)
+            clip->setInverted(*d.inverted);
+        node = clip;
+    }
+    c.anchor(*node);
+    c.positionEach(*node);
+    c.hidden(*node);
+    return node;
+}
+
+NodePtr makeEditBox(const Ctx& c)
+{
+    const auto& d = c.d;
+    c.need(!d.rect.empty(), "rect");
+    const engine::Size size = c.rect2();
+    c.need(!d.res.empty(), "res");
+    cclog(c.rt, "%s", c.res(0));
+    auto box = engine::EditBox::create(c.director(), size, c.res(0));
+    if (!box)
+        return nullptr;
+    c.anchor(*box);
+    c.positionTogether(*box, false);
+    c.hidden(*box);
+    if (d.txt)
+        box->setText(*d.txt);
+    const auto fontSize = c.fontSize();
+    if (d.font && fontSize)
+        box->setFont(*d.font, *fontSize);
+    if (d.fontcolor.isList())
+        box->setFontColor(d.fontcolor.rgb);
+    if (d.phtxt)
+        box->setPlaceHolder(*d.phtxt);
+    if (d.phsize)
+        box->setPlaceholderFontSize(*d.phsize);
+    if (d.phcolor.isList())
+        box->setPlaceholderFontColor(d.phcolor.rgb);
+    if (d.maxlen)
+        box->setMaxLength(*d.maxlen);
+    if (d.mode)
+        box->setInputMode(*d.mode);
+    return box;
+}
+
+NodePtr makeCheckBox(const Ctx& c)
+{
+    if (c.d.res.size() < 2)
+        c.fail("'res' must be {background, cross}");
+    auto box = engine::CheckBox::create(c.director(), c.res(0), c.res(1));
+    if (!box)
+        return nullptr;
+    c.anchor(*box);
+    c.positionTogether(*box, true);
+    c.hidden(*box);
+    c.scale(*box);
+    return box;
+}
+
+NodePtr makeScale9(const Ctx& c)
+{
+    const auto& d = c.d;
+    auto sprite = engine::Scale9Sprite::create(c.textures(), c.res(0), d.capInsets.value_or(engine::Rect{}));
+    if (!sprite)
+        return nullptr;
+    const engine::Size own = sprite->getOriginalSize();
+    sprite->setPreferredSize({d.width.value_or(own.width), d.height.value_or(own.height)});
+    return sprite;
+}
+
+NodePtr makeLabelAtlas(const Ctx& c)
+{
+    const auto& d = c.d;
+    c.need(d.charmap.has_value(), "charmap");
+    c.need(d.itemwidth.has_value(), "itemwidth");
+    c.need(d.itemheight.has_value(), "itemheight");
+    c.need(d.start.has_value(), "start");
+    auto label = engine::Label::createWithCharMap(*d.charmap, *d.itemwidth, *d.itemheight, *d.start);
+    label->setString(d.txt.value_or(""));
+    label->setAnchorPoint({0, 0});
+    c.anchor(*label);
+    if (d.x && d.y)
+        label->setPosition(*d.x, *d.y);
+    return label;
+}
+
+NodePtr makeUIButton(const Ctx& c)
+{
+    const auto& d = c.d;
+    auto button = zz::NewButton::create(c.director(), d.normal.value_or(""), d.selected.value_or(""),
+                                        d.disabled.value_or(""));
+    if (!button)
+        return nullptr;
+    if (d.callback)
+        button->addTouchEventListener(d.callback);
+    button->setPressedActionEnabled(true);
+    if (d.pressAction)
+        button->setPressedActionEnabled(*d.pressAction);
+    if (d.scale9)
+        button->setScale9Enabled(*d.scale9);
+    if (d.txt)
+        button->setTitleText(*d.txt);
+    if (d.color.isRecord())
+        button->setTitleColor(d.color.rgb);
+    if (const auto size = c.fontSize())
+        button->setTitleFontSize(*size);
+    if (d.fnt)
+        button->setTitleFontName(*d.fnt);
+    if (d.zoomScale)
+        button->setZoomScale(*d.zoomScale);
+    return button;
+}
+
+NodePtr makeCustom(const Ctx& c)
+{
+    c.need(c.d.ref != nullptr, "ref");
+    if (c.d.ref->getParent())
+        c.fail("'ref' is already added to a parent");
+    return c.d.ref;
+}
+
+NodePtr makeSlider(const Ctx& c)
+{
+    const auto& d = c.d;
+    auto slider = engine::Slider::create(c.director());
+    slider->setTouchEnabled(false);
+    engine::TextureCache& cache = c.textures();
+    if (d.barbg && !slider->loadBarTexture(cache, *d.barbg))
+        return nullptr;
+    if (d.bar && !slider->loadProgressBarTexture(cache, *d.bar))
+        return nullptr;
+    if (d.thumb && !slider->loadSlidBallTextures(cache, *d.thumb, *d.thumb))
+        return nullptr;
+    if (d.percent)
+        slider->setPercent(*d.percent);
+    return slider;
+}
+
+NodePtr makeControlSlider(const Ctx& c)
+{
+    const auto& d = c.d;
+    auto slider = engine::ControlSlider::create(c.director(), d.bg.value_or(""), d.progress.value_or(""),
+                                                d.thumb.value_or(""));
+    if (!slider)
+        return nullptr;
+    slider->setMaximumValue(d.max.value_or(100));
+    slider->setMinimumValue(d.min.value_or(0));
+    slider->setValue(d.val.value_or(0));
+    slider->setEnabled(false);
+    slider->getThumbSprite()->setOpacity(255);
+    return slider;
+}
+
+NodePtr makeProgress(const Ctx& c)
+{
+    const auto& d = c.d;
+    auto sprite = engine::Sprite::create(c.textures(), d.progress.value_or(""));
+    if (!sprite)
+        return nullptr;
+    auto timer = engine::ProgressTimer::create(sprite);
+    timer->setType(d.type.value_or(engine::ProgressTimer::Type::Bar));
+    if (d.percent)
+        timer->setPercentage(*d.percent);
+    timer->setMidpoint({0.5f, 0.5f});
+    timer->setBarChangeRate({1, 1});
+    return timer;
+}
+
+NodePtr createByKind(const Ctx& c, std::string_view pathflag)
+{
+    const std::string& t = c.d.t;
+    if (t == "sp")
+        return makeSprite(c, pathflag);
+    if (t == "btn")
+        return makeButton(c);
+    if (t == "txt")
+        return makeText(c);
+    if (t == "font")
+        return makeBitmapLabel(c);
+    if (t == "color")
+        return makeColorLayer(c);
+    if (t == "node")
+        return makeNode(c);
+    if (t == "clipnode")
+        return makeClipNode(c);
+    if (t == "editbox")
+        return makeEditBox(c);
+    if (t == "checkbox")
+        return makeCheckBox(c);
+    if (t == "sp9")
+        return makeScale9(c);
+    if (t == "LabelAtlas")
+        return makeLabelAtlas(c);
+    if (t == "StyleBtn")
+        return StyleBtn::create(c.rt, c.d.style.get(), c.d.callback, contentLabel(c));
+    if (t == "StyleLabel")
+        return StyleLabel::create(c.d.style.get(), c.d.txt);
+    if (t == "StyleCheckBox")
+        return StyleCheckBox::create(c.rt, c.d.style.get(), c.d.selEvent, contentLabel(c));
+    if (t == "UIButton")
+        return makeUIButton(c);
+    if (t == "CustomUI")
+        return makeCustom(c);
+    if (t == "slider")
+        return makeSlider(c);
+    if (t == "controlslider")
+        return makeControlSlider(c);
+    if (t == "progress")
+        return makeProgress(c);
+    return nullptr;
+}
+
+// Runs `f`, turning an error of the engine or a widget into one that names
+// the descriptor.
+template <class F>
+auto named(const Ctx& c, F&& f) -> decltype(f())
+{
+    try {
+        return f();
+    } catch (const DescriptorError&) {
+        throw;
+    } catch (const std::exception& e) {
+        c.fail(e.what());
+    }
+}
+
+void checkIdentity(const Ctx& c)
+{
+    c.need(!c.d.n.empty(), "n");
+    c.need(!c.d.t.empty(), "t");
+}
+
+// The common step, in its fixed order.
+void commonStep(const Ctx& c, const NodePtr& node, const UiMap& map, const NodePtr& placementParent)
+{
+    const auto& d = c.d;
+    ZZNodeEx ex(c.rt, node);
+    const NodePtr& p = placementParent;
+    if (d.cntsize)
+        node->setContentSize(*d.cntsize);
+    if (d.scale)
+        node->setScale(*d.scale);
+    if (d.x)
+        node->setPositionX(*d.x);
+    if (d.y)
+        node->setPositionY(*d.y);
+    if (auto r = found(map, d.top))
+        ex.top(r, p);
+    if (auto r = found(map, d.top1))
+        ex.top1(r, p);
+    if (auto r = found(map, d.bottom))
+        ex.bottom(r, p);
+    if (auto r = found(map, d.bottom1))
+        ex.bottom(r, p).offsetY(ex.height2());
+    if (auto r = found(map, d.left))
+        ex.left(r, p);
+    if (auto r = found(map, d.left1))
+        ex.left(r, p).offsetX(ex.width2());
+    if (auto r = found(map, d.right))
+        ex.right(r, p);
+    if (auto r = found(map, d.right1))
+        ex.right1(r, p);
+    if (auto r = found(map, d.centerX))
+        ex.centerX(r, p);
+    if (auto r = found(map, d.centerY))
+        ex.centerY(r, p);
+    if (auto r = found(map, d.center))
+        ex.center(r, p);
+    if (auto r = found(map, d.innerBottom))
+        ex.innerBottom(r, p);
+    if (auto r = found(map, d.innerTop))
+        ex.innerTop(r, p);
+    if (auto r = found(map, d.innerLeft))
+        ex.innerLeft(r, p);
+    if (auto r = found(map, d.innerRight))
+        ex.innerRight(r, p);
+    if (d.offsetX)
+        ex.offsetX(*d.offsetX);
+    if (d.offsetY)
+        ex.offsetY(*d.offsetY);
+    if (d.offset)
+        ex.offset(*d.offset);
+    if (auto* sprite = dynamic_cast<engine::Sprite*>(node.get())) {
+        if (d.flipX)
+            sprite->setFlippedX(*d.flipX);
+        if (d.flipY)
+            sprite->setFlippedY(*d.flipY);
+    }
+    if (d.visibility)
+        node->setVisible(*d.visibility);
+    if (d.enable) {
+        if (auto* widget = dynamic_cast<engine::Widget*>(node.get()))
+            widget->setEnabled(*d.enable);
+    }
+    if (d.order)
+        node->setLocalZOrder(*d.order);
+    if (d.color.isRecord())
+        node->setColor(d.color.rgb);
+    if (d.cascadeOp)
+        node->setCascadeOpacityEnabled(*d.cascadeOp);
+    if (d.cascadeClr)
+        node->setCascadeColorEnabled(*d.cascadeClr);
+}
+
+// Adds a Style kind through its own add operation.
+void addStyled(const NodePtr& node, const NodePtr& target)
+{
+    if (auto button = std::dynamic_pointer_cast<StyleBtn>(node))
+        button->addTo(target);
+    else if (auto box = std::dynamic_pointer_cast<StyleCheckBox>(node))
+        box->addTo(target);
+    else if (auto label = std::dynamic_pointer_cast<StyleLabel>(node))
+        label->addTo(target);
+}
+
+// Kinds of genOneUi.
+
+NodePtr oneSprite(const Ctx& c, std::string_view pathflag)
+{
+    c.need(!c.d.res.empty(), "res");
+    auto sprite = engine::Sprite::create(c.textures(), std::string(pathflag) + c.res(0));
+    if (!sprite)
+        return nullptr;
+    c.anchor(*sprite);
+    c.positionTogether(*sprite, true);
+    c.hidden(*sprite);
+    c.scale(*sprite);
+    return sprite;
+}
+
+NodePtr oneButton(const Ctx& c)
+{
+    auto button = makeNewButton(c);
+    if (!button)
+        return nullptr;
+    c.anchor(*button);
+    c.positionTogether(*button, true);
+    c.hidden(*button);
+    return button;
+}
+
+NodePtr oneText(const Ctx& c)
+{
+    auto label = makeSystemLabel(c, std::nullopt);
+    c.anchor(*label);
+    c.positionTogether(*label, true);
+    textColor(c, *label);
+    c.hidden(*label);
+    return label;
+}
+
+NodePtr oneBitmapLabel(const Ctx& c)
+{
+    auto label = makeBitmapLabel(c);
+    if (label)
+        label->setString(*c.d.txt);
+    return label;
+}
+
+NodePtr oneNode(const Ctx& c)
+{
+    auto node = engine::Node::create();
+    if (!c.d.rect.empty())
+        node->setContentSize(c.rect2());
+    c.anchor(*node);
+    c.positionTogether(*node, true);
+    c.hidden(*node);
+    return node;
+}
+
+NodePtr oneClipNode(const Ctx& c)
+{
+    const auto& d = c.d;
+    NodePtr node;
+    if (!d.rect.empty()) {
+        const engine::Size size = c.rect2();
+        node = engine::ClippingRectangleNode::create({0, 0, size.width, size.height});
+        node->setContentSize(size);
+    } else {
+        auto clip = engine::ClippingNode::create(d.stencil);
+        if (d.inverted)
+            clip->setInverted(*d.inverted);
+        node = clip;
+    }
+    c.anchor(*node);
+    c.positionTogether(*node, true);
+    c.hidden(*node);
+    c.rt.engine().console().print("GenUiUtil:genUi clipnode\t" + (d.ftg ? std::to_string(*d.ftg) : "nil"));
+    return node;
+}
+
+NodePtr createOne(const Ctx& c, std::string_view pathflag)
+{
+    const std::string& t = c.d.t;
+    if (t == "sp")
+        return oneSprite(c, pathflag);
+    if (t == "btn")
+        return oneButton(c);
+    if (t == "txt")
+        return oneText(c);
+    if (t == "font")
+        return oneBitmapLabel(c);
+    if (t == "node")
+        return oneNode(c);
+    if (t == "clipnode")
+        return oneClipNode(c);
+    return nullptr;
+}
+
+}  // namespace
+
+UiMap GenUiUtil::genUis(const UiList& list, const NodePtr& parent, std::string_view pathflag) const
+{
+    UiMap map;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const Ctx c{rt_, list[i], i, "GenUiUtil:genUis"};
+        checkIdentity(c);
+        const NodePtr base = parentByTag(c.d, parent);
+        NodePtr node = named(c, [&] { return createByKind(c, pathflag); });
+        if (!node) {
+            map.erase(c.d.n);
+            continue;
+        }
+        map.insert_or_assign(c.d.n, node);
+        if (!parent)
+            continue;
+        const NodePtr namedParent = found(map, c.d.parent);
+        const NodePtr& placement = namedParent ? namedParent : base;
+        named(c, [&] { commonStep(c, node, map, placement); });
+        named(c, [&] {
+            if (isStyleKind(c.d.t)) {
+                // A `parent` that names no node: not added.
+                addStyled(node, c.d.parent ? namedParent : base);
+            } else {
+                placement->addChild(node, c.d.od.value_or(0), c.d.tg.value_or(engine::Node::kInvalidTag));
+            }
+        });
+    }
+    return map;
+}
+
+NodePtr GenUiUtil::genOneUi(const UiDescriptor& descriptor, const NodePtr& parent, std::string_view pathflag) const
+{
+    const Ctx c{rt_, descriptor, 0, "GenUiUtil:genOneUi"};
+    checkIdentity(c);
+    NodePtr node = named(c, [&] { return createOne(c, pathflag); });
+    const NodePtr base = parentByTag(descriptor, parent);
+    if (node && base)
+        named(c, [&] {
+            base->addChild(node, descriptor.od.value_or(0), descriptor.tg.value_or(engine::Node::kInvalidTag));
+        });
+    return node;
+}
+
+UiDescriptor* GenUiUtil::getUIByName(UiList& list, std::string_view name)
+{
+    for (UiDescriptor& d : list)
+        if (d.n == name)
+            return &d;
+    return nullptr;
+}
+
+const UiDescriptor* GenUiUtil::getUIByName(const UiList& list, std::string_view name)
+{
+    for (const UiDescriptor& d : list)
+        if (d.n == name)
+            return &d;
+    return nullptr;
+}
+
+std::shared_ptr<GenUiUtil> genUiUtil(const rt::Runtime& rt)
+{
+    auto util = rt.globalObject<GenUiUtil>(kGlobal);
+    rt::check(util != nullptr, "GenUiUtil does not exist: app.utilities.GenUiUtil is not loaded");
+    return util;
+}
+
+rt::Value loadGenUiUtil(rt::Runtime& rt)
+{
+    if (!rt.hasGlobal(kGlobal))
+        rt.setGlobal(kGlobal, std::make_shared<GenUiUtil>(rt));
+    return {};
+}
+
+}  // namespace layer

@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/Utf8.h"
+
+namespace {
+
+using engine::utf8::countCodePoints;
+using engine::utf8::prefix;
+
+TEST(Utf8, CountsCodePointsAndEachInvalidByteAsOne)
+{
+    const struct {
+        std::string text;
+        std::size_t count;
+    } cases[] = {
+        {"", 0},
+        {"abc", 3},
+        {"奖品", 2},
+        {"a奖b", 3},
+        {"\xF0\x9F\x98\x80", 1},      // four bytes
+        {"\xFF", 1},                  // never a lead byte
+        {"\xE5\xA5", 2},              // truncated
+        {"\xC0\xAF", 2},              // overlong
+        {"\xED\xA0\x80", 3},          // surrogate
+        {"\x80\xE5\xA5\x96", 2},      // stray continuation, then 奖
+        {"\xE5\x41\xA5", 3},          // broken by an ASCII byte
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(countCodePoints(c.text), c.count) << c.text;
+    }
+}
+
+TEST(Utf8, PrefixCutsAfterWholeCodePoints)
+{
+    EXPECT_EQ(prefix("奖品领取", 2), "奖品");
+    EXPECT_EQ(prefix("ab", 5), "ab");
+    EXPECT_EQ(prefix("a奖", 0), "");
+    EXPECT_EQ(prefix("\xFF奖x", 2), "\xFF奖");
+}
+
+}  // namespace

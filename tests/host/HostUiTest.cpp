@@ -1,0 +1,107 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/ScratchDir.h"
+#include "host/Host.h"
+#include "host/NewButton.h"
+#include "host/ZZNetSprite.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class HostUiTest : public ::testing::Test {
+protected:
+    engine_test::ScratchDir dir;
+    engine::Engine eng{{dir.path() / "writable", LAYER_RES_DIR, {1280, 720}}};
+    zz::Host host;
+};
+
+TEST_F(HostUiTest, LoadingAnimationLogsEveryCallAndKeepsItsState)
+{
+    EXPECT_FALSE(host.isLoadingAnimShown());
+    host.showCppLoadingAnim();
+    host.showCppLoadingAnim();
+    EXPECT_TRUE(host.isLoadingAnimShown());
+    host.hideCppLoadingAnim();
+    EXPECT_FALSE(host.isLoadingAnimShown());
+    EXPECT_EQ(host.callLog().lines(), (Lines{"showCppLoadingAnim", "showCppLoadingAnim", "hideCppLoadingAnim"}));
+}
+
+TEST_F(HostUiTest, HostTextsBySectionAndKey)
+{
+    host.strings().set("ExchangeScene", "TelAffirm", "请确认号码");
+    host.strings().set("Other", "TelAffirm", "x");
+    EXPECT_EQ(host.getZZString("TelAffirm", "ExchangeScene"), "请确认号码");
+    EXPECT_EQ(host.getZZString("TelAffirm", "Other"), "x");
+    EXPECT_EQ(host.getZZString("TelExchange", "ExchangeScene"), "");
+    EXPECT_EQ(host.getZZString("ExchangeScene", "TelAffirm"), "");  // key and section are not interchangeable
+    host.strings().set("ExchangeScene", "TelAffirm", "");
+    EXPECT_EQ(host.getZZString("TelAffirm", "ExchangeScene"), "");
+    EXPECT_TRUE(host.callLog().lines().empty());
+}
+
+TEST_F(HostUiTest, EngineWideCustomEventsAreLoggedOnceAttached)
+{
+    auto& dispatcher = eng.director().getEventDispatcher();
+    dispatcher.dispatchCustomEvent("before");
+    host.attach(eng);
+    dispatcher.dispatchCustomEvent("BuildInEx_Event_GetRewardSuccess");
+    engine::EventCustom event("second");
+    dispatcher.dispatchEvent(event);
+    EXPECT_EQ(host.callLog().lines(), (Lines{"globalEvent BuildInEx_Event_GetRewardSuccess", "globalEvent second"}));
+}
+
+TEST_F(HostUiTest, AHostGoneBeforeTheEngineLogsNothingMore)
+{
+    {
+        zz::Host shortLived;
+        shortLived.attach(eng);
+    }
+    eng.director().getEventDispatcher().dispatchCustomEvent("after");  // must not touch the old host
+}
+
+TEST_F(HostUiTest, NetSpriteShowsThePlaceholderAndLogsTheAddress)
+{
+    auto& textures = eng.director().getTextureCache();
+    auto sprite = zz::ZZNetSprite::createWithUrl(host.callLog(), textures, "http://pics/x?picid=42",
+                                                 "BuildInEx/RewardDefault.png");
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->getImageName(), "BuildInEx/RewardDefault.png");
+    EXPECT_EQ(sprite->getContentSize(), (engine::Size{200, 200}));
+    EXPECT_EQ(sprite->getUrl(), "http://pics/x?picid=42");
+    EXPECT_THAT(sprite->describe(), testing::EndsWith(R"( url="http://pics/x?picid=42")"));
+
+    auto empty = zz::ZZNetSprite::createWithUrl(host.callLog(), textures, "u", "missing.png");
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty->getContentSize(), (engine::Size{0, 0}));
+    EXPECT_EQ(host.callLog().lines(),
+              (Lines{"netSprite http://pics/x?picid=42 BuildInEx/RewardDefault.png", "netSprite u missing.png"}));
+}
+
+TEST_F(HostUiTest, NewButtonWithImagesOrLoadingThemLater)
+{
+    auto& director = eng.director();
+    auto button = zz::NewButton::create(director, "BuildInEx/btn_redHint.png", "BuildInEx/btn_redHint.png",
+                                        "BuildInEx/btn_redgray.png");
+    ASSERT_TRUE(button);
+    EXPECT_STREQ(button->typeName(), "NewButton");
+    EXPECT_EQ(button->getDisabledImage(), "BuildInEx/btn_redgray.png");
+    EXPECT_EQ(zz::NewButton::create(director, "missing.png"), nullptr);
+
+    // A derived class: made without images, loads them afterwards.
+    struct Derived : zz::NewButton {};
+    auto derived = std::make_shared<Derived>();
+    ASSERT_TRUE(derived->init(director));
+    EXPECT_EQ(derived->getContentSize(), (engine::Size{0, 0}));
+    ASSERT_TRUE(derived->loadTextures(director.getTextureCache(), "BuildInEx/close_btn.png"));
+    EXPECT_EQ(derived->getContentSize(), (engine::Size{60, 60}));
+    EXPECT_TRUE(derived->getTouchListener()->isRegistered());
+}
+
+}  // namespace

@@ -1,0 +1,162 @@
+#include "tools/SimInput.h"
+
+#include <cctype>
+#include <functional>
+
+#include "engine/Button.h"
+#include "engine/Director.h"
+#include "engine/EditBox.h"
+#include "engine/EventListenerKeyboard.h"
+#include "engine/Label.h"
+#include "host/Host.h"
+
+namespace hallsim {
+namespace {
+
+void forEachInTreeOrder(const engine::Node& node, const std::function<void(const engine::Node&)>& visit)
+{
+    visit(node);
+    for (const auto& child : node.getChildren()) {
+        forEachInTreeOrder(*child, visit);
+    }
+}
+
+const engine::Widget* nearestTouchable(const engine::Node* node)
+{
+    for (; node; node = node->getParent()) {
+        const auto* widget = dynamic_cast<const engine::Widget*>(node);
+        if (widget && widget->isTouchEnabled()) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
+const std::string* shownText(const engine::Node& node)
+{
+    if (const auto* label = dynamic_cast<const engine::Label*>(&node)) {
+        return &label->getString();
+    }
+    if (const auto* button = dynamic_cast<const engine::Button*>(&node)) {
+        if (const auto& title = button->getTitleRenderer()) {
+            return &title->getString();
+        }
+    }
+    return nullptr;
+}
+
+std::string lower(std::string_view s)
+{
+    std::string out(s);
+    for (char& c : out) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string restOf(std::istream& words)
+{
+    std::string rest;
+    std::getline(words, rest);
+    if (!rest.empty() && rest.front() == ' ') {
+        rest.erase(0, 1);
+    }
+    return rest;
+}
+
+std::shared_ptr<engine::Node> findTapTarget(const engine::Node& root, std::string_view text)
+{
+    const engine::Node* target = nullptr;
+    forEachInTreeOrder(root, [&](const engine::Node& node) {
+        const std::string* shown = shownText(node);
+        if (!shown || *shown != text || !node.isVisibleInWorld()) {
+            return;
+        }
+        if (const engine::Widget* touchable = nearestTouchable(&node)) {
+            target = touchable;
+        }
+    });
+    return target ? std::const_pointer_cast<engine::Node>(target->shared_from_this()) : nullptr;
+}
+
+std::shared_ptr<engine::EditBox> findEditBox(const engine::Node& root, long n)
+{
+    const engine::EditBox* found = nullptr;
+    long seen = 0;
+    forEachInTreeOrder(root, [&](const engine::Node& node) {
+        const auto* box = dynamic_cast<const engine::EditBox*>(&node);
+        if (!found && box && box->isVisibleInWorld() && ++seen == n) {
+            found = box;
+        }
+    });
+    if (!found) {
+        return nullptr;
+    }
+    return std::static_pointer_cast<engine::EditBox>(std::const_pointer_cast<engine::Node>(found->shared_from_this()));
+}
+
+std::string tap(engine::Director& director, std::string_view text)
+{
+    const auto scene = director.getRunningScene();
+    auto target = scene ? findTapTarget(*scene, text) : nullptr;
+    if (!target) {
+        return "tap: no visible node with text " + engine::quoteForDump(text);
+    }
+    const engine::Size size = target->getContentSize();
+    const engine::Vec2 centre = target->convertToWorldSpace({size.width / 2, size.height / 2});
+    director.injectTouch(engine::EventTouch::EventCode::Began, centre);
+    director.injectTouch(engine::EventTouch::EventCode::Ended, centre);
+    return {};
+}
+
+std::string type(engine::Director& director, long n, std::string_view text)
+{
+    const auto scene = director.getRunningScene();
+    auto box = scene && n >= 1 ? findEditBox(*scene, n) : nullptr;
+    if (!box) {
+        return "type: no visible edit box number " + std::to_string(n);
+    }
+    if (!box->typeText(text)) {
+        return "type: edit box number " + std::to_string(n) + " is disabled";
+    }
+    return {};
+}
+
+std::string type(engine::Director& director, std::istream& words)
+{
+    long n = 0;
+    if (!(words >> n)) {
+        return "usage: type N TEXT";
+    }
+    return type(director, n, restOf(words));
+}
+
+std::string key(engine::Director& director, std::string_view name)
+{
+    const std::string wanted = lower(name);
+    for (int k = static_cast<int>(engine::KeyCode::Back); k <= static_cast<int>(engine::KeyCode::Home); ++k) {
+        const auto code = static_cast<engine::KeyCode>(k);
+        if (lower(engine::keyCodeName(code)) == wanted) {
+            director.injectKey(code, true);
+            director.injectKey(code, false);
+            return {};
+        }
+    }
+    return "key: unknown key: " + std::string(name);
+}
+
+std::string setZZString(zz::Host& host, std::string_view name, std::string_view text)
+{
+    constexpr std::string_view prefix = "zzstring:";
+    const std::string_view rest = name.substr(name.rfind(prefix, 0) == 0 ? prefix.size() : name.size());
+    const std::size_t colon = rest.find(':');
+    if (name.rfind(prefix, 0) != 0 || colon == std::string_view::npos || colon == 0 || colon + 1 == rest.size()) {
+        return "usage: set zzstring:SECTION:KEY TEXT";
+    }
+    host.strings().set(rest.substr(0, colon), rest.substr(colon + 1), text);
+    return {};
+}
+
+}  // namespace hallsim
