@@ -35,12 +35,17 @@
 #include "app/string_zh.h"
 #include "app/init.h"
 #include "app/utilities/GenUiUtil.h"
+#include "app/utilities/ToolAnim.h"
 #include "app/utilities/ZZNodeEx.h"
 #include "app/utilities/init.h"
+#include "app/views/CMImageFont.h"
 #include "app/views/StyleBtn.h"
 #include "app/views/StyleCheckBox.h"
 #include "app/views/StyleLabel.h"
 #include "app/views/StyleUIMgr.h"
+#include "app/views/UIAnimateSp.h"
+#include "app/views/UICircleNode.h"
+#include "app/views/UINetSprite.h"
 #include "app/views/init.h"
 #include "app/zzMacros.h"
 #include "config.h"
@@ -109,11 +114,16 @@ rt::Catalogue catalogue()
         {"app.utilities.init", loadUtilitiesInit},
         {"app.utilities.ZZNodeEx", loadZZNodeEx},
         {"app.utilities.GenUiUtil", loadGenUiUtil},
+        {"app.utilities.ToolAnim", loadToolAnim},
         {"app.views.init", loadViewsInit},
         {"app.views.StyleUIMgr", loadStyleUIMgr},
         {"app.views.StyleBtn", loadStyleBtn},
         {"app.views.StyleCheckBox", loadStyleCheckBox},
         {"app.views.StyleLabel", loadStyleLabel},
+        {"app.views.UIAnimateSp", loadUIAnimateSp},
+        {"app.views.CMImageFont", loadCMImageFont},
+        {"app.views.UICircleNode", loadUICircleNode},
+        {"app.views.UINetSprite", loadUINetSprite},
     };
 }
 

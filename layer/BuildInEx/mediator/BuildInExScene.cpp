@@ -50,9 +50,11 @@ void BuildInExScene::parseData()
 
 std::shared_ptr<BuildInExScene> BuildInExScene::create(rt::Runtime& rt)
 {
+    // First the class and what it loads (the data store, new after a reload).
+    const auto cls = sceneClass(rt);
     auto overlay = std::make_shared<BuildInExScene>(rt);
     overlay->parseData();
-    sceneClass(rt)->last = overlay;
+    cls->last = overlay;
 
     const auto store = buildInExData(rt);
     store->setAddrInput(nullptr);

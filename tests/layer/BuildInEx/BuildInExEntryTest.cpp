@@ -22,6 +22,7 @@ TEST_F(BuildInExEntryTest, SceneType11PutsTheOverlayOnTheRunningSceneWithTheForm
     const Case cases[] = {
         {R"({"ExchID":1,"Name":"10元","ObjectType":4,"Count":10})", true},
         {R"({"ExchID":1,"Name":"10元","ObjectType":4.0,"Count":10})", true},
+        {R"({"ExchID":1,"Name":"10元","ObjectType":4,"Count":10,"EquipID":"x"})", true},  // a bad picture id is dropped
         {R"({"ExchID":1,"Name":"杯","ObjectType":3,"Count":1})", false},
         {R"({"ExchID":1,"Name":"杯","ObjectType":"4","Count":1})", false},
         {R"({"ExchID":1,"Name":"杯","Count":1,"Other":[1]})", false},

@@ -295,6 +295,18 @@ TEST_F(BuildInExPhoneTest, FailedExchangeToastsByReasonTypeAndClosesTheOverlay)
     }
 }
 
+TEST_F(BuildInExPhoneTest, AfterAReloadTheNextEntryClaimsItsOwnPrize)
+{
+    overlays()[0]->removeFromParent();
+    rt.global("resetup").call();
+    enter(R"({"ExchID":7,"Name":"5元","ObjectType":4,"Count":5})");
+    confirmWaiting();
+    ASSERT_EQ(sends().size(), 1u);
+    EXPECT_THAT(sends()[0], ::testing::StartsWith("send 110905 11090563000000070000000000000005"));
+    answer(0);
+    EXPECT_NE(popup<BIEntitySuccess>(), nullptr);
+}
+
 TEST_F(BuildInExPhoneTest, ChangeLeadsBackToANewFormWithTheSubmittedNumber)
 {
     submit("13700000000");
@@ -309,7 +321,6 @@ TEST_F(BuildInExPhoneTest, ChangeLeadsBackToANewFormWithTheSubmittedNumber)
 
 TEST_F(BuildInExPhoneTest, CancelRemovesTheFormAndClosesTheOldestOverlay)
 {
-    auto first = overlays()[0];
     tap("cancel");
     EXPECT_THAT(overlays(), IsEmpty());
     EXPECT_EQ(closeCount, 1);

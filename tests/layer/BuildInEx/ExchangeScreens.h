@@ -90,7 +90,15 @@ protected:
         }
         return nullptr;
     }
-    std::shared_ptr<engine::Node> find(std::string_view name) const { return find(hall, name); }
+    // In the front-most overlay that has such a node.
+    std::shared_ptr<engine::Node> find(std::string_view name) const
+    {
+        const auto all = overlays();
+        for (auto it = all.rbegin(); it != all.rend(); ++it)
+            if (auto node = find(*it, name))
+                return node;
+        return nullptr;
+    }
     // Every label text under `root`, in tree order.
     static void texts(const std::shared_ptr<engine::Node>& root, std::vector<std::string>& out)
     {

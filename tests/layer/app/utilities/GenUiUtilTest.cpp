@@ -286,7 +286,7 @@ TEST_F(GenUiUtilTest, KindsReadTheirFields)
         {.n = "two", .t = "btn", .x = 0, .y = 0, .res = {kBtn, kBtnPressed}},
         {.n = "emptyThird", .t = "btn", .x = 0, .y = 0, .res = {kBtn, kBtnPressed, ""}},
         {.n = "three", .t = "btn", .x = 0, .y = 0, .res = {kBtn, kBtnPressed, kBtnDisabled}},
-        {.n = "plainTxt", .t = "txt", .txt = "hello", .color = {1, 2, 3}},
+        {.n = "plainTxt", .t = "txt", .color = {1, 2, 3}, .txt = "hello"},
         {.n = "boxTxt", .t = "txt", .size = 20, .txt = "wrapped", .rect = {100, 40}},
         {.n = "leftTxt", .t = "txt", .size = 20, .txt = "x", .rect = {100, 40},
          .align = engine::TextHAlignment::Left},
@@ -371,8 +371,7 @@ TEST_F(GenUiUtilTest, GenOneUiBuildsOneNodeOfSixKinds)
 {
     auto util = layer::genUiUtil(rt);
     auto holder = Node::create();
-    holder->setTag(5);
-    root->addChild(holder);
+    root->addChild(holder, 0, 5);
 
     auto clip = util->genOneUi({.n = "c", .t = "clipnode", .ftg = 5, .od = 2, .tg = 8, .x = 1, .y = 2, .rect = {50, 60}},
                                root);
@@ -385,7 +384,7 @@ TEST_F(GenUiUtilTest, GenOneUiBuildsOneNodeOfSixKinds)
     EXPECT_EQ(std::dynamic_pointer_cast<engine::ClippingRectangleNode>(clip)->getClippingRegion(),
               engine::Rect(0, 0, 50, 60));
 
-    auto sprite = util->genOneUi({.n = "s", .t = "sp", .x = 3, .y = 4, .size = {999, 999}, .res = {"close_btn.png"}},
+    auto sprite = util->genOneUi({.n = "s", .t = "sp", .x = 3, .y = 4, .res = {"close_btn.png"}, .size = {999, 999}},
                                  nullptr, "BuildInEx/");
     ASSERT_NE(std::dynamic_pointer_cast<engine::Sprite>(sprite), nullptr);
     EXPECT_EQ(std::dynamic_pointer_cast<engine::Scale9Sprite>(sprite), nullptr);  // `size` is ignored

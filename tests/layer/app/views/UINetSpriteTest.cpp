@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <httplib.h>
+
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "app/views/UINetSprite.h"
+#include "support/LayerTest.h"
+
+namespace {
+
+using layer::UINetSprite;
+
+std::string readRes(const std::string& name)
+{
+    std::ifstream in(std::string(LAYER_RES_DIR) + "/" + name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class UINetSpriteTest : public testing_support::LayerTest {
+protected:
+    void SetUp() override
+    {
+        engine.director().runWithScene(scene);
+        picture = readRes("Auction/auction_btn_red.png");  // 240 x 80
+        ASSERT_FALSE(picture.empty());
+        auto answer = [this](const std::string& path, int status, std::string body) {
+            server.Post(path, [this, path, status, body](const httplib::Request&, httplib::Response& res) {
+                {
+                    std::lock_guard<std::mutex> lock(mutex);
+                    ++hits[path];
+                }
+                res.status = status;
+                res.set_content(body, "image/png");
+            });
+        };
+        answer("/pic.png", 200, picture);
+        answer("/other.png", 200, picture);
+        answer("/text", 200, "not a picture");
+        answer("/missing.png", 404, picture);
+        // A real picture padded past the cap.
+        answer("/huge.png", 200, picture + std::string(UINetSprite::kMaxPictureBytes, '\0'));
+        server.set_keep_alive_max_count(1);
+        port = server.bind_to_any_port("127.0.0.1");
+        ASSERT_GT(port, 0);
+        thread = std::thread([this] { server.listen_after_bind(); });
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!server.is_running() && std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(server.is_running());
+    }
+
+    void TearDown() override
+    {
+        server.stop();
+        if (thread.joinable()) {
+            thread.join();
+        }
+    }
+
+    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
+    int hitsOf(const std::string& path)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return hits[path];
+    }
+    std::shared_ptr<UINetSprite> added(const std::string& path, std::optional<std::string> placeholder =
+                                                                    std::string("Auction/auction_btn_close.png"))
+    {
+        auto sprite = UINetSprite::create(rt, {.url = url(path), .defaultPath = std::move(placeholder)});
+        scene->addChild(sprite);
+        return sprite;
+    }
+    bool idle() { return engine.http().pending() == 0; }
+
+    std::shared_ptr<engine::Scene> scene = engine::Scene::create();
+    engine::TextureCache& textures = engine.director().getTextureCache();
+    httplib::Server server;
+    std::thread thread;
+    int port = 0;
+    std::mutex mutex;
+    std::map<std::string, int> hits;
+    std::string picture;
+};
+
+TEST_F(UINetSpriteTest, OneRequestServesEverySpriteOfTheAddressAndTheCacheServesLaterOnes)
+{
+    auto first = added("/pic.png");
+    auto second = added("/pic.png");
+    ASSERT_TRUE(first->getPlaceholder());
+    EXPECT_EQ(first->getPlaceholder()->getContentSize(), (engine::Size{40, 40}));
+    EXPECT_EQ(first->getPlaceholder()->getPosition(), (engine::Vec2{0, 0}));
+    EXPECT_TRUE(printed("UINetSprite::initUi defaultPath is = \tAuction/auction_btn_close.png"));
+    EXPECT_TRUE(printed("UINetSprite::initWithUrl url key is = \tNET_SPRITE" + url("/pic.png")));
+    EXPECT_EQ(engine.http().pending(), 1u);
+
+    ASSERT_TRUE(pumpUntil([&] { return !first->isPending() && !second->isPending(); }));
+    EXPECT_EQ(hitsOf("/pic.png"), 1);
+    const auto cached = textures.getTextureForKey(UINetSprite::textureKey(url("/pic.png")));
+    ASSERT_TRUE(cached);
+    for (const auto& sprite : {first, second}) {
+        EXPECT_EQ(sprite->getPlaceholder()->getTexture(), cached);
+        EXPECT_EQ(sprite->getPlaceholder()->getContentSize(), (engine::Size{240, 80}));
+    }
+
+    // A later sprite of the address shows the picture at once and sends nothing.
+    auto third = added("/pic.png");
+    EXPECT_FALSE(third->isPending());
+    EXPECT_EQ(third->getPlaceholder()->getTexture(), cached);
+    EXPECT_EQ(engine.http().pending(), 0u);
+    EXPECT_EQ(hitsOf("/pic.png"), 1);
+}
+
+TEST_F(UINetSpriteTest, ASpriteRemovedBeforeTheAnswerIsLeftAlone)
+{
+    // Alone: the request is dropped and nothing is cached.
+    auto alone = added("/pic.png");
+    const auto placeholder = alone->getPlaceholder()->getTexture();
+    alone->removeFromParent();
+    EXPECT_FALSE(alone->isPending());
+    EXPECT_EQ(engine.http().pending(), 0u);
+    for (int i = 0; i < 30; ++i) {
+        engine.director().mainLoop(1.0f / 60);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(alone->getPlaceholder()->getTexture(), placeholder);
+    EXPECT_EQ(textures.getTextureForKey(UINetSprite::textureKey(url("/pic.png"))), nullptr);
+
+    // Beside one that stays: the answer goes to the one that stays only.
+    auto leaving = added("/other.png");
+    auto staying = added("/other.png");
+    leaving->removeFromParent();
+    ASSERT_TRUE(pumpUntil([&] { return !staying->isPending(); }));
+    EXPECT_EQ(staying->getPlaceholder()->getContentSize(), (engine::Size{240, 80}));
+    EXPECT_EQ(leaving->getPlaceholder()->getTexture(), placeholder);
+
+    // Gone altogether before the answer.
+    auto gone = added("/pic.png");
+    gone->removeFromParent();
+    gone.reset();
+    EXPECT_TRUE(pumpUntil([&] { return idle(); }));
+}
+
+TEST_F(UINetSpriteTest, OnlyADecodableSuccessfulAnswerWithinTheCapIsTaken)
+{
+    for (const char* path : {"/text", "/missing.png", "/huge.png", "/nowhere.png"}) {
+        SCOPED_TRACE(path);
+        auto sprite = added(path);
+        const auto placeholder = sprite->getPlaceholder()->getTexture();
+        ASSERT_TRUE(pumpUntil([&] { return !sprite->isPending(); }));
+        EXPECT_EQ(sprite->getPlaceholder()->getTexture(), placeholder);
+        EXPECT_EQ(textures.getTextureForKey(UINetSprite::textureKey(url(path))), nullptr);
+        // Nothing was cached, so a new sprite asks again.
+        auto again = added(path);
+        EXPECT_TRUE(again->isPending());
+        ASSERT_TRUE(pumpUntil([&] { return !again->isPending(); }));
+    }
+    EXPECT_EQ(hitsOf("/missing.png"), 2);
+}
+
+TEST_F(UINetSpriteTest, WithoutPlaceholderOrAddress)
+{
+    // No placeholder path: no child, no request, even with an address.
+    auto bare = added("/pic.png", std::nullopt);
+    EXPECT_TRUE(bare->getChildren().empty());
+    EXPECT_FALSE(bare->isPending());
+    auto emptyPath = added("/pic.png", std::string());
+    EXPECT_TRUE(emptyPath->getChildren().empty());
+    EXPECT_EQ(engine.http().pending(), 0u);
+
+    // No address: the placeholder stays.
+    auto noUrl = UINetSprite::create(rt, {.defaultPath = "Auction/auction_btn_close.png"});
+    EXPECT_TRUE(printed("UINetSprite::initWithUrl url is empty"));
+    ASSERT_TRUE(noUrl->getPlaceholder());
+    EXPECT_FALSE(noUrl->isPending());
+
+    // A placeholder that does not load is replaced by the loading image.
+    auto fallback = UINetSprite::create(rt, {.defaultPath = "missing.png"});
+    ASSERT_TRUE(fallback->getPlaceholder());
+    EXPECT_EQ(fallback->getPlaceholder()->getImageName(), UINetSprite::kFallbackImage);
+    EXPECT_EQ(engine.http().pending(), 0u);
+    EXPECT_EQ(hitsOf("/pic.png"), 0);
+}
+
+}  // namespace
