@@ -139,7 +139,8 @@ void Animate::show(Node& target, int index)
     }
     const auto* scene = dynamic_cast<const Scene*>(root);
     if (const auto manager = scene ? scene->getActionManager() : nullptr) {
-        if (EventDispatcher* dispatcher = manager->getEventDispatcher()) {
+        EventDispatcher* dispatcher = manager->getEventDispatcher();
+        if (dispatcher && dispatcher->listenerCount(kAnimationFrameDisplayedEvent) > 0) {
             dispatcher->dispatchCustomEvent(kAnimationFrameDisplayedEvent, {rt::Value(frame.getUserInfo())});
         }
     }

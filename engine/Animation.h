@@ -11,7 +11,7 @@
 // Each time a frame that carries a user-information record comes up, Animate
 // dispatches the custom event kAnimationFrameDisplayedEvent, with that record
 // as its one argument, on the event dispatcher of the action manager that
-// runs it.
+// runs it (only when something listens for it).
 
 #include <memory>
 #include <vector>

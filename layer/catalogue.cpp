@@ -39,6 +39,9 @@
 #include "app/utilities/ZZNodeEx.h"
 #include "app/utilities/init.h"
 #include "app/views/CMImageFont.h"
+#include "app/views/CommonDialog.h"
+#include "app/views/DropDownList.h"
+#include "app/views/HelpList.h"
 #include "app/views/StyleBtn.h"
 #include "app/views/StyleCheckBox.h"
 #include "app/views/StyleLabel.h"
@@ -124,6 +127,9 @@ rt::Catalogue catalogue()
         {"app.views.CMImageFont", loadCMImageFont},
         {"app.views.UICircleNode", loadUICircleNode},
         {"app.views.UINetSprite", loadUINetSprite},
+        {"app.views.CommonDialog", loadCommonDialog},
+        {"app.views.DropDownList", loadDropDownList},
+        {"app.views.HelpList", loadHelpList},
     };
 }
 

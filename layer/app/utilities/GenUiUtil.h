@@ -24,6 +24,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/utilities/GenUiEffects.h"
 #include "app/views/StyleUIMgr.h"
 #include "engine/CheckBox.h"
 #include "engine/EditBox.h"
@@ -173,10 +174,10 @@ struct UiDescriptor {
 using UiList = std::vector<UiDescriptor>;
 using UiMap = std::map<std::string, std::shared_ptr<engine::Node>, std::less<>>;
 
-// The global `GenUiUtil`.
-class GenUiUtil : public rt::Object {
+// The global `GenUiUtil`: the screen generator, with the screen effects.
+class GenUiUtil : public rt::Object, public GenUiEffects {
 public:
-    explicit GenUiUtil(rt::Runtime& rt) : rt_(rt) {}
+    explicit GenUiUtil(rt::Runtime& rt) : GenUiEffects(rt), rt_(rt) {}
 
     // Creates, configures, places and adds one node per descriptor, in list
     // order, under `parent` (or the child of `parent` tagged `ftg`); without

@@ -6,6 +6,7 @@ rt::Value loadUtilitiesInit(rt::Runtime& rt)
 {
     rt.require("app.utilities.ZZNodeEx");
     rt.require("app.utilities.GenUiUtil");
+    rt.require("app.utilities.ToolAnim");
     return {};
 }
 
