@@ -29,6 +29,19 @@ bool writeFile(const fs::path& path, std::string_view data, std::ios::openmode m
 
 }  // namespace
 
+std::optional<std::string> readWholeFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        return std::nullopt;
+    }
+    return data;
+}
+
 FileUtils::FileUtils(fs::path writableDir, fs::path resourceRoot) : resourceRoot_(std::move(resourceRoot))
 {
     fs::create_directories(writableDir);
@@ -88,15 +101,7 @@ std::optional<std::string> FileUtils::getDataFromFile(std::string_view name) con
     if (!full) {
         return std::nullopt;
     }
-    std::ifstream in(*full, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        return std::nullopt;
-    }
-    return data;
+    return readWholeFile(*full);
 }
 
 fs::path FileUtils::resolveForWrite(std::string_view path) const

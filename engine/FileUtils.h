@@ -12,6 +12,9 @@
 
 namespace engine {
 
+// The whole content of the file at `path`; nothing when it does not open or a read fails.
+std::optional<std::string> readWholeFile(const std::filesystem::path& path);
+
 class FileUtils {
 public:
     // `resourceRoot` is where relative search paths start.

@@ -1,29 +1,10 @@
 #include "engine/Texture.h"
 
-#include <fstream>
-#include <iterator>
 #include <optional>
 
 #include "engine/FileUtils.h"
 
 namespace engine {
-
-namespace {
-
-std::optional<std::string> readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        return std::nullopt;
-    }
-    return data;
-}
-
-}  // namespace
 
 std::string TextureCache::resolve(std::string_view path) const
 {
@@ -48,7 +29,7 @@ std::shared_ptr<Texture> TextureCache::addImage(std::string_view path)
     if (auto it = textures_.find(key); it != textures_.end()) {
         return it->second;
     }
-    const std::optional<std::string> bytes = files_ ? files_->getDataFromFile(key) : readFile(key);
+    const std::optional<std::string> bytes = files_ ? files_->getDataFromFile(key) : readWholeFile(key);
     if (!bytes) {
         return nullptr;
     }

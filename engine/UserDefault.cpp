@@ -3,11 +3,13 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
-#include <iterator>
 #include <limits>
+#include <optional>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/FileUtils.h"
 
 namespace engine {
 
@@ -27,13 +29,12 @@ bool parseWhole(std::string_view text, T& out)
 
 UserDefault::UserDefault(fs::path file) : file_(std::move(file))
 {
-    std::ifstream in(file_, std::ios::binary);
-    if (!in) {
+    const std::optional<std::string> text = readWholeFile(file_);
+    if (!text) {
         return;
     }
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     // A file that does not parse is ignored; the next change rewrites it.
-    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
     if (!doc.is_object()) {
         return;
     }

@@ -18,6 +18,7 @@
 #include "ScratchDir.h"
 #include "engine/Engine.h"
 #include "engine/HttpClient.h"
+#include "support/LoopbackServer.h"
 
 namespace {
 
@@ -29,10 +30,10 @@ class HttpClientTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        server.Get("/text", [](const httplib::Request&, httplib::Response& res) {
+        server.routes().Get("/text", [](const httplib::Request&, httplib::Response& res) {
             res.set_content("hello", "text/plain");
         });
-        server.Post("/echo", [this](const httplib::Request& req, httplib::Response& res) {
+        server.routes().Post("/echo", [this](const httplib::Request& req, httplib::Response& res) {
             {
                 std::lock_guard<std::mutex> lock(mutex);
                 receivedBody = req.body;
@@ -40,18 +41,18 @@ protected:
             }
             res.set_content("got " + req.body, "text/plain");
         });
-        server.Put("/method", [](const httplib::Request& req, httplib::Response& res) {
+        server.routes().Put("/method", [](const httplib::Request& req, httplib::Response& res) {
             res.set_content(req.method + ":" + req.body, "text/plain");
         });
-        server.Get("/slow", [](const httplib::Request&, httplib::Response& res) {
+        server.routes().Get("/slow", [](const httplib::Request&, httplib::Response& res) {
             std::this_thread::sleep_for(std::chrono::milliseconds(800));
             res.set_content("late", "text/plain");
         });
-        server.Get("/big", [](const httplib::Request&, httplib::Response& res) {
+        server.routes().Get("/big", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(std::string(5000, 'x'), "text/plain");
         });
         // No Content-Length: the cap must be enforced while reading.
-        server.Get("/chunked", [](const httplib::Request&, httplib::Response& res) {
+        server.routes().Get("/chunked", [](const httplib::Request&, httplib::Response& res) {
             res.set_chunked_content_provider("text/plain", [](size_t, httplib::DataSink& sink) {
                 const std::string piece(1000, 'y');
                 for (int i = 0; i < 5; ++i) {
@@ -61,28 +62,11 @@ protected:
                 return true;
             });
         });
-        // Closing after each answer lets stop() return without waiting on idle connections.
-        server.set_keep_alive_max_count(1);
-        port = server.bind_to_any_port("127.0.0.1");
-        ASSERT_GT(port, 0);
-        thread = std::thread([this] { server.listen_after_bind(); });
-        // stop() is lost on a server whose loop has not started yet.
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!server.is_running() && std::chrono::steady_clock::now() < until) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_TRUE(server.is_running());
+        ASSERT_TRUE(server.start());
     }
 
-    void TearDown() override
-    {
-        server.stop();
-        if (thread.joinable()) {
-            thread.join();
-        }
-    }
-
-    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
+    // Stopped before the state the handlers use goes.
+    void TearDown() override { server.stop(); }
 
     // Polls until `done` or five seconds of wall-clock time.
     bool pump(const std::function<bool()>& done, const std::function<void()>& step)
@@ -117,9 +101,7 @@ protected:
         return r;
     }
 
-    httplib::Server server;
-    std::thread thread;
-    int port = 0;
+    testing_support::LoopbackServer server;
     std::mutex mutex;
     std::string receivedBody;
     std::string receivedHeader;
@@ -128,7 +110,7 @@ protected:
 
 TEST_F(HttpClientTest, GetText)
 {
-    auto r = fetch(get(url("/text")));
+    auto r = fetch(get(server.url("/text")));
     ASSERT_TRUE(r);
     EXPECT_EQ(r->status, 200);
     EXPECT_EQ(r->readyState, 4);
@@ -139,7 +121,7 @@ TEST_F(HttpClientTest, GetText)
 
 TEST_F(HttpClientTest, PostSendsBodyAndHeaders)
 {
-    HttpRequest req = get(url("/echo"));
+    HttpRequest req = get(server.url("/echo"));
     req.method = "POST";
     req.body = std::string("a=1&b=\0z", 8);
     req.headers = {"X-Probe: yes", "Content-Type: application/x-www-form-urlencoded"};
@@ -155,7 +137,7 @@ TEST_F(HttpClientTest, PostSendsBodyAndHeaders)
 
 TEST_F(HttpClientTest, OtherMethodsGoAsCustomRequests)
 {
-    HttpRequest req = get(url("/method"));
+    HttpRequest req = get(server.url("/method"));
     req.method = "PUT";
     req.body = "data";
     auto r = fetch(std::move(req));
@@ -165,7 +147,7 @@ TEST_F(HttpClientTest, OtherMethodsGoAsCustomRequests)
 
 TEST_F(HttpClientTest, NotFoundIsAnAnswerNotAnError)
 {
-    auto r = fetch(get(url("/missing")));
+    auto r = fetch(get(server.url("/missing")));
     ASSERT_TRUE(r);
     EXPECT_EQ(r->status, 404);
     EXPECT_EQ(r->readyState, 4);
@@ -197,7 +179,7 @@ TEST_F(HttpClientTest, RefusedConnectionHasNoStatusAndAnError)
 
 TEST_F(HttpClientTest, TimeoutEndsWithAnError)
 {
-    HttpRequest req = get(url("/slow"));
+    HttpRequest req = get(server.url("/slow"));
     req.timeoutMs = 100;
     const auto start = std::chrono::steady_clock::now();
     auto r = fetch(std::move(req));
@@ -211,7 +193,7 @@ TEST_F(HttpClientTest, MaxBytesCapsTheAnswer)
 {
     for (const char* path : {"/big", "/chunked"}) {
         SCOPED_TRACE(path);
-        HttpRequest capped = get(url(path));
+        HttpRequest capped = get(server.url(path));
         capped.maxBytes = 100;
         auto r = fetch(capped);
         ASSERT_TRUE(r);
@@ -219,7 +201,7 @@ TEST_F(HttpClientTest, MaxBytesCapsTheAnswer)
         EXPECT_TRUE(r->body.empty());
         EXPECT_FALSE(r->succeeded());
 
-        HttpRequest roomy = get(url(path));
+        HttpRequest roomy = get(server.url(path));
         roomy.maxBytes = 5000;
         r = fetch(roomy);
         ASSERT_TRUE(r);
@@ -231,7 +213,7 @@ TEST_F(HttpClientTest, MaxBytesCapsTheAnswer)
 TEST_F(HttpClientTest, CompletionsArriveOnlyInsidePoll)
 {
     bool done = false;
-    http.send(get(url("/text")), [&](const HttpResponse&) { done = true; });
+    http.send(get(server.url("/text")), [&](const HttpResponse&) { done = true; });
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_FALSE(done);
     EXPECT_EQ(http.pending(), 1u);
@@ -242,8 +224,8 @@ TEST_F(HttpClientTest, CancelSuppressesTheCallback)
 {
     int cancelledCalls = 0;
     bool other = false;
-    const auto id = http.send(get(url("/text")), [&](const HttpResponse&) { ++cancelledCalls; });
-    http.send(get(url("/slow")), [&](const HttpResponse&) { other = true; });
+    const auto id = http.send(get(server.url("/text")), [&](const HttpResponse&) { ++cancelledCalls; });
+    http.send(get(server.url("/slow")), [&](const HttpResponse&) { other = true; });
     http.cancel(id);
     http.cancel(id);
     http.cancel(12345);
@@ -259,15 +241,15 @@ TEST_F(HttpClientTest, CallbacksMaySendAndCancel)
     HttpClient::RequestId a = 0;
     HttpClient::RequestId b = 0;
     std::optional<HttpResponse> chained;
-    a = http.send(get(url("/text")), [&](const HttpResponse&) {
+    a = http.send(get(server.url("/text")), [&](const HttpResponse&) {
         ++finished;
         http.cancel(b);
-        http.send(get(url("/text")), [&](const HttpResponse& r) { chained = r; });
+        http.send(get(server.url("/text")), [&](const HttpResponse& r) { chained = r; });
     });
-    b = http.send(get(url("/text")), [&](const HttpResponse&) {
+    b = http.send(get(server.url("/text")), [&](const HttpResponse&) {
         ++finished;
         http.cancel(a);
-        http.send(get(url("/text")), [&](const HttpResponse& r) { chained = r; });
+        http.send(get(server.url("/text")), [&](const HttpResponse& r) { chained = r; });
     });
     EXPECT_TRUE(pump([&] { return chained.has_value(); }));
     EXPECT_EQ(finished, 1);
@@ -280,8 +262,8 @@ TEST_F(HttpClientTest, DestroyingTheClientWithTransfersInFlight)
     bool called = false;
     {
         HttpClient local;
-        local.send(get(url("/slow")), [&](const HttpResponse&) { called = true; });
-        local.send(get(url("/text")), [&](const HttpResponse&) { called = true; });
+        local.send(get(server.url("/slow")), [&](const HttpResponse&) { called = true; });
+        local.send(get(server.url("/text")), [&](const HttpResponse&) { called = true; });
         local.poll();
     }
     EXPECT_FALSE(called);
@@ -292,7 +274,7 @@ TEST_F(HttpClientTest, MainLoopDeliversCompletions)
     engine_test::ScratchDir dir;
     engine::Engine eng({dir.path() / "w", dir.path() / "res", {1280, 720}});
     std::optional<HttpResponse> got;
-    eng.http().send(get(url("/text")), [&](const HttpResponse& r) { got = r; });
+    eng.http().send(get(server.url("/text")), [&](const HttpResponse& r) { got = r; });
     EXPECT_TRUE(pump([&] { return got.has_value(); }, [&] { eng.director().mainLoop(1.0f / 60); }));
     EXPECT_EQ(got->body, "hello");
     EXPECT_GT(eng.director().getTotalFrames(), 0u);

@@ -93,6 +93,20 @@ struct Ctx {
             node.setScale(*d.scale);
     }
 
+    // How a kind takes x and y.
+    enum class Place { Each, Together, Required };
+    // The anchor, then x and y (each alone, or together as positionTogether
+    // with or without the requirement), then hidden.
+    void place(engine::Node& node, Place how) const
+    {
+        anchor(node);
+        if (how == Place::Each)
+            positionEach(node);
+        else
+            positionTogether(node, how == Place::Required);
+        hidden(node);
+    }
+
     std::optional<float> fontSize() const
     {
         if (d.size.list)
@@ -154,6 +168,12 @@ NodePtr contentLabel(const Ctx& c)
 
 // Kinds of genUis.
 
+// The sprite of the first `res` entry under `pathflag`; null when it does not load.
+std::shared_ptr<engine::Sprite> imageSprite(const Ctx& c, std::string_view pathflag)
+{
+    return engine::Sprite::create(c.textures(), std::string(pathflag) + c.res(0));
+}
+
 NodePtr makeSprite(const Ctx& c, std::string_view pathflag)
 {
     const auto& d = c.d;
@@ -166,43 +186,44 @@ NodePtr makeSprite(const Ctx& c, std::string_view pathflag)
         nine->setPreferredSize(*size);
         sprite = nine;
     } else if (!d.res.empty()) {
-        sprite = engine::Sprite::create(c.textures(), std::string(pathflag) + c.res(0));
+        sprite = imageSprite(c, pathflag);
         if (!sprite)
             return nullptr;
     } else {
         sprite = engine::Sprite::create();
     }
-    c.anchor(*sprite);
-    c.positionEach(*sprite);
-    c.hidden(*sprite);
+    c.place(*sprite, Ctx::Place::Each);
     c.scale(*sprite);
     if (d.rotate)
         sprite->setRotation(*d.rotate);
     return sprite;
 }
 
-std::shared_ptr<zz::NewButton> makeNewButton(const Ctx& c)
+// The button of `res` {normal, pressed, disabled}, placed with x and y required.
+std::shared_ptr<zz::NewButton> placedButton(const Ctx& c)
 {
     c.need(!c.d.res.empty(), "res");
     // The disabled image only when a third entry is given and not empty.
-    return zz::NewButton::create(c.director(), c.res(0), c.res(1), c.res(2));
+    auto button = zz::NewButton::create(c.director(), c.res(0), c.res(1), c.res(2));
+    if (button)
+        c.place(*button, Ctx::Place::Required);
+    return button;
 }
 
 NodePtr makeButton(const Ctx& c)
 {
-    auto button = makeNewButton(c);
+    auto button = placedButton(c);
     if (!button)
         return nullptr;
-    c.anchor(*button);
-    c.positionTogether(*button, true);
-    c.hidden(*button);
     if (c.d.zd)
         button->setLocalZOrder(*c.d.zd);
     c.scale(*button);
     return button;
 }
 
-std::shared_ptr<engine::Label> makeSystemLabel(const Ctx& c, std::optional<float> defaultSize)
+// A system-font label of `txt`: boxed by `rect` {w, h} with a required size,
+// else at `size` or `defaultSize`; coloured by a `color` list.
+NodePtr makeText(const Ctx& c, std::optional<float> defaultSize, Ctx::Place how)
 {
     const auto& d = c.d;
     const std::string text = d.txt.value_or("");
@@ -219,24 +240,11 @@ std::shared_ptr<engine::Label> makeSystemLabel(const Ctx& c, std::optional<float
         c.need(size.has_value(), "size");
         label = engine::Label::createWithSystemFont(text, c.systemFont(), *size);
     }
-    return label;
-}
-
-void textColor(const Ctx& c, engine::Label& label)
-{
-    if (c.d.color.isList()) {
-        const engine::Color3B rgb = c.d.color.rgb;
-        label.setTextColor({rgb.r, rgb.g, rgb.b, 255});
+    c.place(*label, how);
+    if (d.color.isList()) {
+        const engine::Color3B rgb = d.color.rgb;
+        label->setTextColor({rgb.r, rgb.g, rgb.b, 255});
     }
-}
-
-NodePtr makeText(const Ctx& c)
-{
-    auto label = makeSystemLabel(c, kDefaultTxtFontSize);
-    c.positionEach(*label);
-    textColor(c, *label);
-    c.hidden(*label);
-    c.anchor(*label);
     return label;
 }
 
@@ -264,38 +272,33 @@ NodePtr makeColorLayer(const Ctx& c)
     }
     const auto size = c.listSize();
     auto layer = size ? engine::LayerColor::create(color, *size) : engine::LayerColor::create(color, c.director());
-    c.positionTogether(*layer, true);
-    c.hidden(*layer);
-    c.anchor(*layer);
+    c.place(*layer, Ctx::Place::Required);
     return layer;
 }
 
-NodePtr makeNode(const Ctx& c)
+// A plain node, as large as `rect` {w, h} when given.
+NodePtr makeNode(const Ctx& c, Ctx::Place how)
 {
     auto node = engine::Node::create();
-    c.anchor(*node);
     if (!c.d.rect.empty())
         node->setContentSize(c.rect2());
-    c.positionEach(*node);
-    c.hidden(*node);
+    c.place(*node, how);
     return node;
+}
+
+// The clipping node of `stencil`, inverted as `inverted` says.
+NodePtr stencilClip(const Ctx& c)
+{
+    auto clip = engine::ClippingNode::create(c.d.stencil);
+    if (c.d.inverted)
+        clip->setInverted(*c.d.inverted);
+    return clip;
 }
 
 NodePtr makeClipNode(const Ctx& c)
 {
-    const auto& d = c.d;
-    NodePtr node;
-    if (!d.rect.empty()) {
-        node = engine::ClippingRectangleNode::create(c.rect4());
-    } else {
-        auto clip = engine::ClippingNode::create(d.stencil);
-        if (d.inverted)
-            clip->setInverted(*d.inverted);
-        node = clip;
-    }
-    c.anchor(*node);
-    c.positionEach(*node);
-    c.hidden(*node);
+    NodePtr node = c.d.rect.empty() ? stencilClip(c) : engine::ClippingRectangleNode::create(c.rect4());
+    c.place(*node, Ctx::Place::Each);
     return node;
 }
 
@@ -309,9 +312,7 @@ NodePtr makeEditBox(const Ctx& c)
     auto box = engine::EditBox::create(c.director(), size, c.res(0));
     if (!box)
         return nullptr;
-    c.anchor(*box);
-    c.positionTogether(*box, false);
-    c.hidden(*box);
+    c.place(*box, Ctx::Place::Together);
     if (d.txt)
         box->setText(*d.txt);
     const auto fontSize = c.fontSize();
@@ -339,9 +340,7 @@ NodePtr makeCheckBox(const Ctx& c)
     auto box = engine::CheckBox::create(c.director(), c.res(0), c.res(1));
     if (!box)
         return nullptr;
-    c.anchor(*box);
-    c.positionTogether(*box, true);
-    c.hidden(*box);
+    c.place(*box, Ctx::Place::Required);
     c.scale(*box);
     return box;
 }
@@ -463,13 +462,13 @@ NodePtr createByKind(const Ctx& c, std::string_view pathflag)
     if (t == "btn")
         return makeButton(c);
     if (t == "txt")
-        return makeText(c);
+        return makeText(c, kDefaultTxtFontSize, Ctx::Place::Each);
     if (t == "font")
         return makeBitmapLabel(c);
     if (t == "color")
         return makeColorLayer(c);
     if (t == "node")
-        return makeNode(c);
+        return makeNode(c, Ctx::Place::Each);
     if (t == "clipnode")
         return makeClipNode(c);
     if (t == "editbox")
@@ -519,6 +518,41 @@ void checkIdentity(const Ctx& c)
     c.need(!c.d.t.empty(), "t");
 }
 
+// A placement relative to a reference node, into the placement parent.
+using Relate = void (*)(ZZNodeEx& ex, const NodePtr& reference, const NodePtr& parent);
+
+template <ZZNodeEx& (ZZNodeEx::*op)(const NodePtr&, const NodePtr&)>
+void relate(ZZNodeEx& ex, const NodePtr& reference, const NodePtr& parent)
+{
+    (ex.*op)(reference, parent);
+}
+
+// The relative placements of the common step, in their fixed order: the
+// field that names the reference, and the placement.
+struct Relation {
+    std::optional<std::string> UiDescriptor::*reference;
+    Relate place;
+};
+const Relation kRelations[] = {
+    {&UiDescriptor::top, relate<&ZZNodeEx::top>},
+    {&UiDescriptor::top1, relate<&ZZNodeEx::top1>},
+    {&UiDescriptor::bottom, relate<&ZZNodeEx::bottom>},
+    {&UiDescriptor::bottom1,
+     [](ZZNodeEx& ex, const NodePtr& r, const NodePtr& p) { ex.bottom(r, p).offsetY(ex.height2()); }},
+    {&UiDescriptor::left, relate<&ZZNodeEx::left>},
+    {&UiDescriptor::left1,
+     [](ZZNodeEx& ex, const NodePtr& r, const NodePtr& p) { ex.left(r, p).offsetX(ex.width2()); }},
+    {&UiDescriptor::right, relate<&ZZNodeEx::right>},
+    {&UiDescriptor::right1, relate<&ZZNodeEx::right1>},
+    {&UiDescriptor::centerX, relate<&ZZNodeEx::centerX>},
+    {&UiDescriptor::centerY, relate<&ZZNodeEx::centerY>},
+    {&UiDescriptor::center, relate<&ZZNodeEx::center>},
+    {&UiDescriptor::innerBottom, relate<&ZZNodeEx::innerBottom>},
+    {&UiDescriptor::innerTop, relate<&ZZNodeEx::innerTop>},
+    {&UiDescriptor::innerLeft, relate<&ZZNodeEx::innerLeft>},
+    {&UiDescriptor::innerRight, relate<&ZZNodeEx::innerRight>},
+};
+
 // The common step, in its fixed order.
 void commonStep(const Ctx& c, const NodePtr& node, const UiMap& map, const NodePtr& placementParent)
 {
@@ -527,42 +561,12 @@ void commonStep(const Ctx& c, const NodePtr& node, const UiMap& map, const NodeP
     const NodePtr& p = placementParent;
     if (d.cntsize)
         node->setContentSize(*d.cntsize);
-    if (d.scale)
-        node->setScale(*d.scale);
-    if (d.x)
-        node->setPositionX(*d.x);
-    if (d.y)
-        node->setPositionY(*d.y);
-    if (auto r = found(map, d.top))
-        ex.top(r, p);
-    if (auto r = found(map, d.top1))
-        ex.top1(r, p);
-    if (auto r = found(map, d.bottom))
-        ex.bottom(r, p);
-    if (auto r = found(map, d.bottom1))
-        ex.bottom(r, p).offsetY(ex.height2());
-    if (auto r = found(map, d.left))
-        ex.left(r, p);
-    if (auto r = found(map, d.left1))
-        ex.left(r, p).offsetX(ex.width2());
-    if (auto r = found(map, d.right))
-        ex.right(r, p);
-    if (auto r = found(map, d.right1))
-        ex.right1(r, p);
-    if (auto r = found(map, d.centerX))
-        ex.centerX(r, p);
-    if (auto r = found(map, d.centerY))
-        ex.centerY(r, p);
-    if (auto r = found(map, d.center))
-        ex.center(r, p);
-    if (auto r = found(map, d.innerBottom))
-        ex.innerBottom(r, p);
-    if (auto r = found(map, d.innerTop))
-        ex.innerTop(r, p);
-    if (auto r = found(map, d.innerLeft))
-        ex.innerLeft(r, p);
-    if (auto r = found(map, d.innerRight))
-        ex.innerRight(r, p);
+    c.scale(*node);
+    c.positionEach(*node);
+    for (const Relation& relation : kRelations) {
+        if (auto r = found(map, d.*relation.reference))
+            relation.place(ex, r, p);
+    }
     if (d.offsetX)
         ex.offsetX(*d.offsetX);
     if (d.offsetY)
@@ -607,35 +611,12 @@ void addStyled(const NodePtr& node, const NodePtr& target)
 NodePtr oneSprite(const Ctx& c, std::string_view pathflag)
 {
     c.need(!c.d.res.empty(), "res");
-    auto sprite = engine::Sprite::create(c.textures(), std::string(pathflag) + c.res(0));
+    auto sprite = imageSprite(c, pathflag);
     if (!sprite)
         return nullptr;
-    c.anchor(*sprite);
-    c.positionTogether(*sprite, true);
-    c.hidden(*sprite);
+    c.place(*sprite, Ctx::Place::Required);
     c.scale(*sprite);
     return sprite;
-}
-
-NodePtr oneButton(const Ctx& c)
-{
-    auto button = makeNewButton(c);
-    if (!button)
-        return nullptr;
-    c.anchor(*button);
-    c.positionTogether(*button, true);
-    c.hidden(*button);
-    return button;
-}
-
-NodePtr oneText(const Ctx& c)
-{
-    auto label = makeSystemLabel(c, std::nullopt);
-    c.anchor(*label);
-    c.positionTogether(*label, true);
-    textColor(c, *label);
-    c.hidden(*label);
-    return label;
 }
 
 NodePtr oneBitmapLabel(const Ctx& c)
@@ -644,17 +625,6 @@ NodePtr oneBitmapLabel(const Ctx& c)
     if (label)
         label->setString(*c.d.txt);
     return label;
-}
-
-NodePtr oneNode(const Ctx& c)
-{
-    auto node = engine::Node::create();
-    if (!c.d.rect.empty())
-        node->setContentSize(c.rect2());
-    c.anchor(*node);
-    c.positionTogether(*node, true);
-    c.hidden(*node);
-    return node;
 }
 
 NodePtr oneClipNode(const Ctx& c)
@@ -666,14 +636,9 @@ NodePtr oneClipNode(const Ctx& c)
         node = engine::ClippingRectangleNode::create({0, 0, size.width, size.height});
         node->setContentSize(size);
     } else {
-        auto clip = engine::ClippingNode::create(d.stencil);
-        if (d.inverted)
-            clip->setInverted(*d.inverted);
-        node = clip;
+        node = stencilClip(c);
     }
-    c.anchor(*node);
-    c.positionTogether(*node, true);
-    c.hidden(*node);
+    c.place(*node, Ctx::Place::Required);
     c.rt.engine().console().print("GenUiUtil:genUi clipnode\t" + (d.ftg ? std::to_string(*d.ftg) : "nil"));
     return node;
 }
@@ -684,13 +649,13 @@ NodePtr createOne(const Ctx& c, std::string_view pathflag)
     if (t == "sp")
         return oneSprite(c, pathflag);
     if (t == "btn")
-        return oneButton(c);
+        return placedButton(c);
     if (t == "txt")
-        return oneText(c);
+        return makeText(c, std::nullopt, Ctx::Place::Required);
     if (t == "font")
         return oneBitmapLabel(c);
     if (t == "node")
-        return oneNode(c);
+        return makeNode(c, Ctx::Place::Required);
     if (t == "clipnode")
         return oneClipNode(c);
     return nullptr;
@@ -743,10 +708,7 @@ NodePtr GenUiUtil::genOneUi(const UiDescriptor& descriptor, const NodePtr& paren
 
 UiDescriptor* GenUiUtil::getUIByName(UiList& list, std::string_view name)
 {
-    for (UiDescriptor& d : list)
-        if (d.n == name)
-            return &d;
-    return nullptr;
+    return const_cast<UiDescriptor*>(getUIByName(std::as_const(list), name));
 }
 
 const UiDescriptor* GenUiUtil::getUIByName(const UiList& list, std::string_view name)

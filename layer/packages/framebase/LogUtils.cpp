@@ -141,26 +141,6 @@ void writeLogFile(rt::Runtime& rt, std::string_view line)
     rt.engine().fileUtils().appendStringToFile(entry, logFilePath(rt));
 }
 
-std::string formEncode(std::string_view text)
-{
-    static constexpr char hex[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(text.size());
-    for (char ch : text) {
-        auto c = static_cast<unsigned char>(ch);
-        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
-            out += ch;
-        } else if (c == ' ') {
-            out += '+';
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 0x0F];
-        }
-    }
-    return out;
-}
-
 void postLog(rt::Runtime& rt, std::string_view text)
 {
     const LogConfigParam& config = logConfig(rt);

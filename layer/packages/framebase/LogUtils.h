@@ -13,6 +13,7 @@
 #include <fmt/printf.h>
 
 #include "config.h"
+#include "packages/framebase/UrlCoding.h"  // formEncode
 #include "runtime/Runtime.h"
 #include "runtime/Value.h"
 
@@ -113,10 +114,6 @@ std::string logFilePath(const rt::Runtime& rt);
 // Uploads the text to `logServerAdress` as a form ("username=…&info=…", both
 // values form-encoded); the completion prints the answer or a status line.
 void postLog(rt::Runtime& rt, std::string_view text);
-
-// Form encoding: letters, digits and "-._~" stay, a space becomes "+", every
-// other byte becomes "%XX".
-std::string formEncode(std::string_view text);
 
 // Logs through `cclog` (each line unchanged) a readable dump of the value:
 // "dump from: <file>:<line>: in <function>", then one line per entry.

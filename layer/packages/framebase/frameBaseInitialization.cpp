@@ -2,29 +2,19 @@
 
 #include "engine/Engine.h"
 #include "packages/framebase/LogUtils.h"
+#include "packages/framebase/UrlCoding.h"
 #include "runtime/Error.h"
 
 namespace layer {
 namespace {
-
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 std::array<int, 3> parseHexColor(std::string_view hex)
 {
     std::array<int, 3> rgb{};
     bool valid = hex.size() == 6;
     for (std::size_t i = 0; valid && i < 3; ++i) {
-        int high = hexDigit(hex[2 * i]);
-        int low = hexDigit(hex[2 * i + 1]);
+        int high = hexDigitValue(hex[2 * i]);
+        int low = hexDigitValue(hex[2 * i + 1]);
         valid = high >= 0 && low >= 0;
         rgb[i] = high * 16 + low;
     }

@@ -3,13 +3,9 @@
 #include <string>
 
 #include "BuildInEx/Custom/BuildInExConstant.h"
-#include "BuildInEx/event/BuildInExEvents.h"
 #include "BuildInEx/mediator/Bean/BIEntityAddrAdd.h"
 #include "BuildInEx/mediator/Bean/BIEntitySuccess.h"
-#include "BuildInEx/mediator/Bean/BITelAffirm.h"
 #include "BuildInEx/mediator/BuildInExScene.h"
-#include "app/managers/ZZFacade.h"
-#include "engine/Engine.h"
 #include "packages/framebase/LogUtils.h"
 
 namespace layer {
@@ -20,24 +16,14 @@ constexpr char kFailed[] = "操作失败";
 constexpr char kSuccessContent[] =
     "客服人员会在稍后与您取得联系并核对收货地址等相关信息，请保存电话通畅。";
 constexpr float kTextSize = 28;
-constexpr float kButtonTitleSize = 32;
 constexpr float kMargin = 65;  // the note is 130 narrower than the panel
 
-std::shared_ptr<BuildInExProxy> classProxy(rt::Runtime& rt)
-{
-    auto cls = rt.require(kModule).as<BIAddressConfirmClass>();
-    if (!cls)
-        return nullptr;
-    auto proxy = cls->proxy.lock();
-    if (!proxy) {
-        // Not at hand when the class was loaded: look once more.
-        proxy = findBuildInExProxy(rt);
-        cls->proxy = proxy;
-    }
-    return proxy;
-}
-
 }  // namespace
+
+BIAddressConfirm::BIAddressConfirm(rt::Runtime& rt, std::shared_ptr<BuildInExAddrInput> data)
+    : BIExConfirmBase(rt, {kModule, "BIAddressConfirm | onAddrConfirm", kFailed}), m_Data(std::move(data))
+{
+}
 
 std::shared_ptr<BIAddressConfirm> BIAddressConfirm::create(rt::Runtime& rt, std::shared_ptr<BuildInExAddrInput> data)
 {
@@ -52,12 +38,7 @@ void BIAddressConfirm::build()
     createBasic();
     setPreferredSize(kPanelSize);
     engine::Node& panel = *m_pSpriteBg;
-    const float centre = kPanelSize.width / 2;
-
-    auto title = biex::label("确认收货信息", 40, biex::kWhite, {0.5f, 0.5f});
-    title->setName("title");
-    title->setPosition(centre, 455);
-    panel.addChild(title);
+    addTitle("确认收货信息", 455);
 
     biex::row(panel, {kMargin, 380}, kTextSize, {{"收  件  人：", biex::kWhite}, {m_Data->RealName, biex::kWhite}});
     biex::row(panel, {kMargin, 330}, kTextSize, {{"联系电话：", biex::kWhite}, {m_Data->Phone, biex::kWhite}});
@@ -77,21 +58,8 @@ void BIAddressConfirm::build()
     note->setPosition(kMargin, 185);
     panel.addChild(note);
 
-    const std::weak_ptr<BIAddressConfirm> self = weakThis<BIAddressConfirm>();
-    const auto click = [self](const std::shared_ptr<engine::Button>& button) {
-        if (auto popup = self.lock())
-            popup->onAddrConfirm(button);
-    };
-    auto changeButton = biex::titledButton(rt_, "BuildInEx/btn_small_blue.png", "修 改", kButtonTitleSize,
-                                           BuildInExRuleDescTag::Close, click);
-    changeButton->setName("change");
-    changeButton->setPosition(centre - 200, 45);
-    panel.addChild(changeButton, 0, changeButton->getTag());
-    auto ok = biex::titledButton(rt_, "BuildInEx/btn_redHint.png", "确 认", kButtonTitleSize,
-                                 BuildInExRuleDescTag::OK, click);
-    ok->setName("confirm");
-    ok->setPosition(centre + 200, 45);
-    panel.addChild(ok, 0, ok->getTag());
+    addFootButtons(45, {"change", "修 改", BuildInExRuleDescTag::Close},
+                   {"confirm", "确 认", BuildInExRuleDescTag::OK}, clickTo(&BIAddressConfirm::onAddrConfirm));
 
     addPhysicsBack();
 }
@@ -103,31 +71,6 @@ void BIAddressConfirm::addPhysicsBack()
         if (auto popup = self.lock())
             popup->change();
     });
-}
-
-void BIAddressConfirm::onEnter()
-{
-    BIExchangeBase::onEnter();
-    if (m_BuildInExOper)
-        return;
-    const std::weak_ptr<BIAddressConfirm> self = weakThis<BIAddressConfirm>();
-    m_BuildInExOper = facade(rt_)->addCustomEventListener(BuildInEx_Events::BuildInExOper,
-                                                          [self](engine::EventCustom& event) {
-                                                              if (auto popup = self.lock())
-                                                                  popup->onBuildInExOperResponse(event);
-                                                          });
-}
-
-void BIAddressConfirm::onExit()
-{
-    if (m_BuildInExOper) {
-        if (auto bus = rt_.globalObject<ZZFacade>("ZZFacade"))
-            bus->removeEventListener(m_BuildInExOper);
-        m_BuildInExOper.reset();
-    }
-    // The answer can no longer reach this popup: the counter it raised goes down.
-    wait_.end(rt_);
-    BIExchangeBase::onExit();
 }
 
 void BIAddressConfirm::onAddrConfirm(const std::shared_ptr<engine::Button>& button)
@@ -150,31 +93,14 @@ void BIAddressConfirm::confirm()
     // One request at a time: a second press while waiting sends nothing.
     if (wait_.waiting())
         return;
-    const std::weak_ptr<BIAddressConfirm> self = weakThis<BIAddressConfirm>();
-    wait_.begin(rt_, shared_from_this(), [self] {
-        if (auto popup = self.lock()) {
-            popup->rt_.engine().console().print(
-                "<BIAddressConfirm | onAddrConfirm - no answer to the exchange request");
-            popup->wait_.end(popup->rt_);
-            popup->fail(kFailed);
-        }
-    });
+    beginWait();
     const auto prize = buildInExData(rt_)->getExchangeInfo();
     BuildInExPlayerInfo info;
     info.Coupon = prize->Count;
     info.RealName = m_Data->RealName;
     info.Phone = m_Data->Phone;
     info.Address = m_Data->Address;
-
-    const auto proxy = classProxy(rt_);
-    if (!proxy)
-        rt_.engine().console().print(
-            "<BIAddressConfirm | onAddrConfirm - not sent: the exchange proxy is not registered");
-    if (!proxy || !proxy->requestBuildInExOper(*prize, info)) {
-        // Nothing went out: nothing is waited for.
-        wait_.end(rt_);
-        biex::showToast(rt_, kFailed);
-    }
+    sendRequest(*prize, info);
 }
 
 void BIAddressConfirm::onBuildInExOperResponse(engine::EventCustom&)
@@ -208,12 +134,7 @@ void BIAddressConfirm::fail(std::string_view toast)
 
 rt::Value loadBIAddressConfirm(rt::Runtime& rt)
 {
-    rt.require("BuildInEx.Custom.BuildInExConstant");
-    rt.require("BuildInEx.event.BuildInExEvents");
-    rt.require("BuildInEx.data.BuildInExData");
-    auto cls = std::make_shared<BIAddressConfirmClass>();
-    cls->proxy = findBuildInExProxy(rt);
-    return cls;
+    return loadConfirmClass(rt, std::make_shared<BIAddressConfirmClass>());
 }
 
 }  // namespace layer

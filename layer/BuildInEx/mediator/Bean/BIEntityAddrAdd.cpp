@@ -1,24 +1,16 @@
 #include "BuildInEx/mediator/Bean/BIEntityAddrAdd.h"
 
 #include "BuildInEx/Custom/BuildInExConstant.h"
-#include "BuildInEx/event/BuildInExEvents.h"
 #include "BuildInEx/mediator/Bean/BIAddressConfirm.h"
 #include "BuildInEx/mediator/Bean/BIExUi.h"
 #include "BuildInEx/mediator/BuildInExScene.h"
-#include "app/managers/ZZFacade.h"
 #include "engine/Engine.h"
-#include "runtime/Error.h"
 
 namespace layer {
 namespace {
 
-constexpr std::size_t kPhoneBytes = 11;
 constexpr float kMarkSize = 26;
-constexpr float kButtonTitleSize = 32;
 constexpr char kStripImage[] = "BuildInEx/Input3.png";
-constexpr char kBoxImage[] = "BuildInEx/auction_sp_offer_edit2.png";
-
-void closeOverlay(rt::Runtime& rt) { facade(rt)->dispatchCustomEvent(std::string(BuildInEx_Events::CloseBuildInEx)); }
 
 }  // namespace
 
@@ -60,10 +52,7 @@ std::shared_ptr<engine::EditBox> BIEntityAddrAdd::inputStrip(float y, std::strin
                                                              int maxLength, engine::EditBox::InputMode mode,
                                                              std::string BIEntityAddrAdd::*value)
 {
-    auto strip = biex::sprite(rt_, kStripImage);
-    strip->setName(std::string(name) + "Strip");
-    strip->setPosition(kPanelSize.width / 2, y);
-    m_pSpriteBg->addChild(strip);
+    auto strip = addStrip(kStripImage, std::string(name) + "Strip", y);
     const engine::Size size = strip->getContentSize();
 
     auto mark = createColorNode(caption, biex::kWhite);
@@ -71,21 +60,12 @@ std::shared_ptr<engine::EditBox> BIEntityAddrAdd::inputStrip(float y, std::strin
     strip->addChild(mark);
 
     const float left = 20 + mark->getContentSize().width + 10;
-    auto box = engine::EditBox::create(rt_.engine().director(), {size.width - left - 10, size.height - 10}, kBoxImage);
-    rt::check(box != nullptr, "<BIEntityAddrAdd | create - cannot load \"BuildInEx/auction_sp_offer_edit2.png\"");
-    box->setName(std::string(name) + "Input");
-    box->setFont(biex::kFont, kMarkSize);
-    box->setPlaceHolder(placeholder);
-    box->setMaxLength(maxLength);
-    box->setInputMode(mode);
-    box->setReturnType(engine::EditBox::ReturnType::Done);
+    const std::string boxName = std::string(name) + "Input";
+    auto box = biex::inputBox(rt_, {size.width - left - 10, size.height - 10},
+                              {boxName, kMarkSize, placeholder, maxLength, mode}, "BIEntityAddrAdd | create");
     box->setAnchorPoint({0, 0.5f});
     box->setPosition(left, size.height / 2);
-    const std::weak_ptr<BIEntityAddrAdd> self = weakThis<BIEntityAddrAdd>();
-    box->setEventHandler([self, value](std::string_view, const std::shared_ptr<engine::EditBox>& sender) {
-        if (auto form = self.lock())
-            (*form).*value = sender->getText();
-    });
+    keepText(*box, value);
     strip->addChild(box);
     return box;
 }
@@ -95,17 +75,9 @@ void BIEntityAddrAdd::build()
     m_Data = buildInExData(rt_)->getExchangeInfo();
     createBasic();
     engine::Node& panel = *m_pSpriteBg;
-    const float centre = kPanelSize.width / 2;
+    addTitle("奖品领取", 530);
 
-    auto title = biex::label("奖品领取", 40, biex::kWhite, {0.5f, 0.5f});
-    title->setName("title");
-    title->setPosition(centre, 530);
-    panel.addChild(title);
-
-    auto prizeStrip = biex::sprite(rt_, "BuildInEx/TelInput3.png");
-    prizeStrip->setName("prizeStrip");
-    prizeStrip->setPosition(centre, 450);
-    panel.addChild(prizeStrip);
+    auto prizeStrip = addStrip("BuildInEx/TelInput3.png", "prizeStrip", 450);
     auto mark = createColorNode("您的商品", biex::kWhite);
     mark->setPosition(20, prizeStrip->getContentSize().height / 2);
     prizeStrip->addChild(mark);
@@ -134,21 +106,8 @@ void BIEntityAddrAdd::build()
     footer->setPosition(90, 140);
     panel.addChild(footer);
 
-    const std::weak_ptr<BIEntityAddrAdd> self = weakThis<BIEntityAddrAdd>();
-    const auto click = [self](const std::shared_ptr<engine::Button>& button) {
-        if (auto form = self.lock())
-            form->onTelClick(button);
-    };
-    auto cancel = biex::titledButton(rt_, "BuildInEx/btn_small_blue.png", "取 消", kButtonTitleSize,
-                                     BuildInExRuleDescTag::Close, click);
-    cancel->setName("cancel");
-    cancel->setPosition(centre - 200, 70);
-    panel.addChild(cancel, 0, cancel->getTag());
-    auto submitButton = biex::titledButton(rt_, "BuildInEx/btn_redHint.png", "提 交", kButtonTitleSize,
-                                           BuildInExRuleDescTag::OK, click);
-    submitButton->setName("submit");
-    submitButton->setPosition(centre + 200, 70);
-    panel.addChild(submitButton, 0, submitButton->getTag());
+    addFootButtons(70, {"cancel", "取 消", BuildInExRuleDescTag::Close},
+                   {"submit", "提 交", BuildInExRuleDescTag::OK}, clickTo(&BIEntityAddrAdd::onTelClick));
 
     addPhysicsBack();
 }
@@ -159,7 +118,7 @@ void BIEntityAddrAdd::addPhysicsBack()
     const std::weak_ptr<BIEntityAddrAdd> self = weakThis<BIEntityAddrAdd>();
     listenForBackKey(rt_, shared_from_this(), [rt, self] {
         if (self.lock())
-            closeOverlay(*rt);
+            biex::closeOverlay(*rt);
     });
 }
 
@@ -167,7 +126,7 @@ void BIEntityAddrAdd::onTelClick(const std::shared_ptr<engine::Button>& button)
 {
     if (button->getTag() == BuildInExRuleDescTag::Close) {
         removeFromParent();
-        closeOverlay(rt_);
+        biex::closeOverlay(rt_);
         return;
     }
     submit();
@@ -175,14 +134,10 @@ void BIEntityAddrAdd::onTelClick(const std::shared_ptr<engine::Button>& button)
 
 void BIEntityAddrAdd::submit()
 {
-    const char* problem = nullptr;
-    if (m_strPhoneNum.empty())
-        problem = "电话号码不能为空";
-    else if (m_strPhoneNum.size() != kPhoneBytes)
-        problem = "手机号码错误";
-    else if (m_strName.empty())
+    const char* problem = biex::phoneProblem(m_strPhoneNum, "电话号码不能为空");
+    if (!problem && m_strName.empty())
         problem = "收件人不能为空";
-    else if (m_strAddress.empty())
+    if (!problem && m_strAddress.empty())
         problem = "地址不能为空";
     if (problem) {
         biex::showToast(rt_, problem);

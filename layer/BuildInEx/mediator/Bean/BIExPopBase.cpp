@@ -22,14 +22,8 @@ void BIExPopBase::createBasic()
     m_pTitle->setName("m_pTitle");
     m_pSpriteBg->addChild(m_pTitle);
 
-    const std::weak_ptr<BIExPopBase> self = weakThis<BIExPopBase>();
-    m_pMenuItemOk = biex::imageButton(
-        rt_, kOkImage, BuildInExRuleDescTag::OK,
-        [self](const std::shared_ptr<engine::Button>& button) {
-            if (auto popup = self.lock())
-                popup->onClick(button);
-        },
-        kOkDisabledImage);
+    m_pMenuItemOk = biex::imageButton(rt_, kOkImage, BuildInExRuleDescTag::OK, clickTo(&BIExPopBase::onClick),
+                                      kOkDisabledImage);
     m_pMenuItemOk->setName("m_pMenuItemOk");
     m_pSpriteBg->addChild(m_pMenuItemOk, 0, m_pMenuItemOk->getTag());
 

@@ -4,6 +4,7 @@
 // close button in the panel's top-right corner, and a touch listener that
 // claims and swallows every touch, so nothing under the popup receives one.
 
+#include <functional>
 #include <memory>
 
 #include "engine/Button.h"
@@ -37,6 +38,18 @@ protected:
     std::weak_ptr<T> weakThis()
     {
         return std::static_pointer_cast<T>(shared_from_this());
+    }
+
+    using ClickHandler = std::function<void(const std::shared_ptr<engine::Button>&)>;
+    // A button handler that runs `handler` on this popup while the popup lives.
+    template <class T>
+    ClickHandler clickTo(void (T::*handler)(const std::shared_ptr<engine::Button>&))
+    {
+        const std::weak_ptr<T> self = weakThis<T>();
+        return [self, handler](const std::shared_ptr<engine::Button>& button) {
+            if (auto popup = self.lock())
+                ((*popup).*handler)(button);
+        };
     }
 
     rt::Runtime& rt_;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "BuildInEx/event/BuildInExEvents.h"
 #include "BuildInEx/mediator/Bean/BIExLoadingMgr.h"
 #include "app/event/CommonEvent.h"
 #include "app/managers/ZZFacade.h"
@@ -11,6 +12,8 @@
 
 namespace layer::biex {
 namespace {
+
+constexpr char kInputImage[] = "BuildInEx/auction_sp_offer_edit2.png";
 
 [[noreturn]] void missingImage(std::string_view path)
 {
@@ -27,6 +30,17 @@ void showToast(rt::Runtime& rt, std::string_view text)
 }
 
 void playClickSound(rt::Runtime& rt) { rt.engine().audio().play(kClickSound); }
+
+const char* phoneProblem(std::string_view number, const char* emptyText)
+{
+    if (number.empty())
+        return emptyText;
+    if (number.size() != kPhoneBytes)
+        return "手机号码错误";
+    return nullptr;
+}
+
+void closeOverlay(rt::Runtime& rt) { facade(rt)->dispatchCustomEvent(std::string(BuildInEx_Events::CloseBuildInEx)); }
 
 std::shared_ptr<engine::Label> label(std::string_view text, float size, engine::Color3B color, engine::Vec2 anchor,
                                      engine::Size wrap)
@@ -95,6 +109,21 @@ std::shared_ptr<engine::Button> titledButton(rt::Runtime& rt, std::string_view i
     button->setTitleFontSize(titleSize);
     button->setTitleText(title);
     return button;
+}
+
+std::shared_ptr<engine::EditBox> inputBox(rt::Runtime& rt, engine::Size size, const InputSpec& spec,
+                                          std::string_view who)
+{
+    auto box = engine::EditBox::create(rt.engine().director(), size, kInputImage);
+    if (!box)
+        throw rt::AssertionError("<" + std::string(who) + " - cannot load \"" + kInputImage + "\"");
+    box->setName(std::string(spec.name));
+    box->setFont(kFont, spec.fontSize);
+    box->setPlaceHolder(spec.placeholder);
+    box->setMaxLength(spec.maxLength);
+    box->setInputMode(spec.mode);
+    box->setReturnType(engine::EditBox::ReturnType::Done);
+    return box;
 }
 
 void AnswerWait::begin(rt::Runtime& rt, const std::shared_ptr<const engine::Node>& owner,

@@ -1,6 +1,7 @@
 #pragma once
 // What the exchange center's popups share: font, colours, host texts, toasts,
-// the click sound, labels in a row, image buttons and the wait for an answer.
+// the click sound, labels in a row, image buttons, edit boxes, closing the
+// overlay and the wait for an answer.
 
 #include <functional>
 #include <initializer_list>
@@ -9,6 +10,7 @@
 #include <string_view>
 
 #include "engine/Button.h"
+#include "engine/EditBox.h"
 #include "engine/Geometry.h"
 #include "engine/Label.h"
 #include "engine/Node.h"
@@ -30,6 +32,8 @@ inline constexpr engine::Color3B kWhite{0xff, 0xff, 0xff};
 inline constexpr engine::Color3B kPressedTint{0xbe, 0xbe, 0xbe};
 // Seconds of toasts.
 inline constexpr double kToastSeconds = 2.0;
+// Bytes of a phone number.
+inline constexpr std::size_t kPhoneBytes = 11;
 // Seconds a confirmation waits for the answer to its exchange request.
 inline constexpr float kAnswerTimeoutSeconds = 30.0f;
 
@@ -39,6 +43,11 @@ std::string hostText(rt::Runtime& rt, std::string_view key);
 void showToast(rt::Runtime& rt, std::string_view text);
 // The click sound "BuildInEx/Audio_Button_Click.ogg" on the engine's audio engine.
 void playClickSound(rt::Runtime& rt);
+// What is wrong with a typed phone number: `emptyText` when it is empty,
+// "手机号码错误" when it is not 11 bytes long; null when nothing is.
+const char* phoneProblem(std::string_view number, const char* emptyText);
+// CloseBuildInEx on the facade: the oldest exchange overlay closes.
+void closeOverlay(rt::Runtime& rt);
 
 // A system-font ("Arial") label, anchored at `anchor`; `wrap` sets its
 // dimensions (a wrapped box) when not empty.
@@ -67,6 +76,19 @@ std::shared_ptr<engine::Button> imageButton(rt::Runtime& rt, std::string_view im
 std::shared_ptr<engine::Button> titledButton(rt::Runtime& rt, std::string_view image, std::string_view title,
                                              float titleSize, int tag,
                                              std::function<void(const std::shared_ptr<engine::Button>&)> onClick);
+
+struct InputSpec {
+    std::string_view name;
+    float fontSize;
+    std::string_view placeholder;
+    int maxLength;
+    engine::EditBox::InputMode mode;
+};
+// An edit box of `size` on "BuildInEx/auction_sp_offer_edit2.png", in "Arial",
+// returning with Done. A missing image fails the assertion
+// "<`who` - cannot load \"BuildInEx/auction_sp_offer_edit2.png\"".
+std::shared_ptr<engine::EditBox> inputBox(rt::Runtime& rt, engine::Size size, const InputSpec& spec,
+                                          std::string_view who);
 
 // A confirmation's wait for the answer to its exchange request: it raises the
 // loading counter once when it begins and lowers it once when it ends, however

@@ -3,12 +3,9 @@
 #include <string>
 
 #include "BuildInEx/Custom/BuildInExConstant.h"
-#include "BuildInEx/event/BuildInExEvents.h"
 #include "BuildInEx/mediator/Bean/BIEntitySuccess.h"
 #include "BuildInEx/mediator/Bean/BITelExchange.h"
 #include "BuildInEx/mediator/BuildInExScene.h"
-#include "app/managers/ProxyManager.h"
-#include "app/managers/ZZFacade.h"
 #include "engine/Engine.h"
 #include "host/Host.h"
 #include "host/ZZNetSprite.h"
@@ -23,34 +20,14 @@ constexpr char kSuccessContent[] =
     "系统将会在稍后为您自动处理，如发现未到账或物品充值出错等问题，请您联系客服人员，我们将竭诚为您服务。";
 constexpr char kPlaceholder[] = "BuildInEx/RewardDefault.png";
 constexpr float kTextSize = 30;
-constexpr float kButtonTitleSize = 32;
-
-std::shared_ptr<BuildInExProxy> classProxy(rt::Runtime& rt)
-{
-    auto cls = rt.require(kModule).as<BITelAffirmClass>();
-    if (!cls)
-        return nullptr;
-    auto proxy = cls->proxy.lock();
-    if (!proxy) {
-        // Not at hand when the class was loaded: look once more.
-        proxy = findBuildInExProxy(rt);
-        cls->proxy = proxy;
-    }
-    return proxy;
-}
 
 }  // namespace
 
-std::shared_ptr<BuildInExProxy> findBuildInExProxy(rt::Runtime& rt)
+BITelAffirm::BITelAffirm(rt::Runtime& rt, std::shared_ptr<BuildInExPrize> data, std::string phoneNum)
+    : BIExConfirmBase(rt, {kModule, "BITelAffirm | onTelClick", kFailed}),
+      m_Data(std::move(data)),
+      m_PhoneNum(std::move(phoneNum))
 {
-    const auto mgr = rt.globalObject<ProxyManager>("ProxyMgr");
-    const rt::TablePtr registry = mgr ? mgr->getProxyRegistry() : nullptr;
-    if (!registry)
-        return nullptr;
-    const rt::Value& name = registry->get("BuildInEx_Proxy");
-    if (!name.isText())
-        return nullptr;
-    return std::dynamic_pointer_cast<BuildInExProxy>(mgr->retrieveProxy(name));
 }
 
 std::shared_ptr<BITelAffirm> BITelAffirm::create(rt::Runtime& rt, std::shared_ptr<BuildInExPrize> data,
@@ -77,12 +54,7 @@ void BITelAffirm::build()
     createBasic();
     setPreferredSize(kPanelSize);
     engine::Node& panel = *m_pSpriteBg;
-    const float centre = kPanelSize.width / 2;
-
-    auto title = biex::label("确认充值信息", 40, biex::kWhite, {0.5f, 0.5f});
-    title->setName("title");
-    title->setPosition(centre, 455);
-    panel.addChild(title);
+    addTitle("确认充值信息", 455);
 
     auto frame = biex::sprite(rt_, "BuildInEx/RechargeTelBg.png");
     frame->setName("pictureFrame");
@@ -109,46 +81,8 @@ void BITelAffirm::build()
     warning->setPosition(53, 178);
     panel.addChild(warning);
 
-    const std::weak_ptr<BITelAffirm> self = weakThis<BITelAffirm>();
-    const auto click = [self](const std::shared_ptr<engine::Button>& button) {
-        if (auto popup = self.lock())
-            popup->onTelClick(button);
-    };
-    auto change = biex::titledButton(rt_, "BuildInEx/btn_small_blue.png", "修 改", kButtonTitleSize,
-                                     BuildInExRuleDescTag::Change, click);
-    change->setName("change");
-    change->setPosition(centre - 200, 42);
-    panel.addChild(change, 0, change->getTag());
-    auto ok = biex::titledButton(rt_, "BuildInEx/btn_redHint.png", "确  认", kButtonTitleSize,
-                                 BuildInExRuleDescTag::OK, click);
-    ok->setName("confirm");
-    ok->setPosition(centre + 200, 42);
-    panel.addChild(ok, 0, ok->getTag());
-}
-
-void BITelAffirm::onEnter()
-{
-    BIExchangeBase::onEnter();
-    if (m_BuildInExOper)
-        return;
-    const std::weak_ptr<BITelAffirm> self = weakThis<BITelAffirm>();
-    m_BuildInExOper = facade(rt_)->addCustomEventListener(BuildInEx_Events::BuildInExOper,
-                                                          [self](engine::EventCustom& event) {
-                                                              if (auto popup = self.lock())
-                                                                  popup->onBuildInExOperResponse(event);
-                                                          });
-}
-
-void BITelAffirm::onExit()
-{
-    if (m_BuildInExOper) {
-        if (auto bus = rt_.globalObject<ZZFacade>("ZZFacade"))
-            bus->removeEventListener(m_BuildInExOper);
-        m_BuildInExOper.reset();
-    }
-    // The answer can no longer reach this popup: the counter it raised goes down.
-    wait_.end(rt_);
-    BIExchangeBase::onExit();
+    addFootButtons(42, {"change", "修 改", BuildInExRuleDescTag::Change},
+                   {"confirm", "确  认", BuildInExRuleDescTag::OK}, clickTo(&BITelAffirm::onTelClick));
 }
 
 void BITelAffirm::onTelClick(const std::shared_ptr<engine::Button>& button)
@@ -173,23 +107,8 @@ void BITelAffirm::confirm()
     info.RealName = "";
     info.Phone = m_PhoneNum;
     info.Address = "";
-
-    const std::weak_ptr<BITelAffirm> self = weakThis<BITelAffirm>();
-    wait_.begin(rt_, shared_from_this(), [self] {
-        if (auto popup = self.lock()) {
-            popup->rt_.engine().console().print("<BITelAffirm | onTelClick - no answer to the exchange request");
-            popup->wait_.end(popup->rt_);
-            popup->fail(kFailed);
-        }
-    });
-    const auto proxy = classProxy(rt_);
-    if (!proxy)
-        rt_.engine().console().print("<BITelAffirm | onTelClick - not sent: the exchange proxy is not registered");
-    if (!proxy || !proxy->requestBuildInExOper(*prize, info)) {
-        // Nothing went out: nothing is waited for.
-        wait_.end(rt_);
-        biex::showToast(rt_, kFailed);
-    }
+    beginWait();
+    sendRequest(*prize, info);
 }
 
 void BITelAffirm::onBuildInExOperResponse(engine::EventCustom&)
@@ -221,17 +140,12 @@ void BITelAffirm::fail(std::string_view toast)
 {
     biex::showToast(rt_, toast);
     removeFromParent();
-    facade(rt_)->dispatchCustomEvent(std::string(BuildInEx_Events::CloseBuildInEx));
+    biex::closeOverlay(rt_);
 }
 
 rt::Value loadBITelAffirm(rt::Runtime& rt)
 {
-    rt.require("BuildInEx.Custom.BuildInExConstant");
-    rt.require("BuildInEx.event.BuildInExEvents");
-    rt.require("BuildInEx.data.BuildInExData");
-    auto cls = std::make_shared<BITelAffirmClass>();
-    cls->proxy = findBuildInExProxy(rt);
-    return cls;
+    return loadConfirmClass(rt, std::make_shared<BITelAffirmClass>());
 }
 
 }  // namespace layer

@@ -1,21 +1,15 @@
 #include "BuildInEx/mediator/Bean/BITelExchange.h"
 
 #include "BuildInEx/Custom/BuildInExConstant.h"
-#include "BuildInEx/event/BuildInExEvents.h"
 #include "BuildInEx/mediator/Bean/BITelAffirm.h"
 #include "BuildInEx/mediator/Bean/BIExUi.h"
 #include "BuildInEx/mediator/BuildInExScene.h"
-#include "app/managers/ZZFacade.h"
-#include "engine/Engine.h"
 #include "host/Host.h"
-#include "runtime/Error.h"
 
 namespace layer {
 namespace {
 
-constexpr std::size_t kPhoneBytes = 11;
 constexpr float kTextSize = 30;
-constexpr float kButtonTitleSize = 32;
 
 }  // namespace
 
@@ -31,23 +25,13 @@ void BITelExchange::build()
     createBasic();
     engine::Node& panel = *m_pSpriteBg;
     const float centre = kPanelSize.width / 2;
+    addTitle("奖品领取", 530);
 
-    auto title = biex::label("奖品领取", 40, biex::kWhite, {0.5f, 0.5f});
-    title->setName("title");
-    title->setPosition(centre, 530);
-    panel.addChild(title);
-
-    auto prizeStrip = biex::sprite(rt_, "BuildInEx/TelInput1.png");
-    prizeStrip->setName("prizeStrip");
-    prizeStrip->setPosition(centre, 440);
-    panel.addChild(prizeStrip);
+    auto prizeStrip = addStrip("BuildInEx/TelInput1.png", "prizeStrip", 440);
     biex::row(*prizeStrip, {30, prizeStrip->getContentSize().height / 2}, kTextSize,
               {{"您的商品", biex::kWhite}, {m_Data->Name.value_or(""), biex::kRed}}, 15);
 
-    auto phoneStrip = biex::sprite(rt_, "BuildInEx/TelInput2.png");
-    phoneStrip->setName("phoneStrip");
-    phoneStrip->setPosition(centre, 315);
-    panel.addChild(phoneStrip);
+    auto phoneStrip = addStrip("BuildInEx/TelInput2.png", "phoneStrip", 315);
     auto ask = biex::label("您要充值的手机号码：", kTextSize, biex::kWhite, {0, 1});
     ask->setPosition(30, phoneStrip->getContentSize().height - 8);
     phoneStrip->addChild(ask);
@@ -58,47 +42,25 @@ void BITelExchange::build()
     hint->setPosition(centre, 225);
     panel.addChild(hint);
 
-    const std::weak_ptr<BITelExchange> self = weakThis<BITelExchange>();
-    const auto click = [self](const std::shared_ptr<engine::Button>& button) {
-        if (auto form = self.lock())
-            form->onTelClick(button);
-    };
-    auto cancel = biex::titledButton(rt_, "BuildInEx/btn_small_blue.png", "取 消", kButtonTitleSize,
-                                     BuildInExRuleDescTag::Close, click);
-    cancel->setName("cancel");
-    cancel->setPosition(centre - 200, 75);
-    panel.addChild(cancel, 0, cancel->getTag());
-    auto submitButton = biex::titledButton(rt_, "BuildInEx/btn_redHint.png", "提 交", kButtonTitleSize,
-                                           BuildInExRuleDescTag::OK, click);
-    submitButton->setName("submit");
-    submitButton->setPosition(centre + 200, 75);
-    panel.addChild(submitButton, 0, submitButton->getTag());
+    addFootButtons(75, {"cancel", "取 消", BuildInExRuleDescTag::Close},
+                   {"submit", "提 交", BuildInExRuleDescTag::OK}, clickTo(&BITelExchange::onTelClick));
 }
 
 void BITelExchange::createPhoneInput(engine::Node& strip)
 {
     const engine::Size size = strip.getContentSize();
-    m_pPhoneInput = engine::EditBox::create(rt_.engine().director(), {size.width - 5, size.height * 0.6f},
-                                            "BuildInEx/auction_sp_offer_edit2.png");
-    rt::check(m_pPhoneInput != nullptr, "<BITelExchange | createPhoneInput - cannot load \"BuildInEx/auction_sp_offer_edit2.png\"");
-    m_pPhoneInput->setName("phoneInput");
-    m_pPhoneInput->setFont(biex::kFont, 40);
-    m_pPhoneInput->setPlaceHolder("请输入手机号码");
-    m_pPhoneInput->setMaxLength(static_cast<int>(kPhoneBytes));
-    m_pPhoneInput->setReturnType(engine::EditBox::ReturnType::Done);
-    m_pPhoneInput->setInputMode(engine::EditBox::InputMode::PhoneNumber);
+    m_pPhoneInput = biex::inputBox(rt_, {size.width - 5, size.height * 0.6f},
+                                   {"phoneInput", 40, "请输入手机号码", static_cast<int>(biex::kPhoneBytes),
+                                    engine::EditBox::InputMode::PhoneNumber},
+                                   "BITelExchange | createPhoneInput");
     m_pPhoneInput->setAnchorPoint({0.5f, 0});
     m_pPhoneInput->setPosition(size.width / 2, 6);
-    const std::weak_ptr<BITelExchange> self = weakThis<BITelExchange>();
-    m_pPhoneInput->setEventHandler([self](std::string_view, const std::shared_ptr<engine::EditBox>& box) {
-        if (auto form = self.lock())
-            form->m_strPhoneNum = box->getText();
-    });
+    keepText(*m_pPhoneInput, &BITelExchange::m_strPhoneNum);
     strip.addChild(m_pPhoneInput);
 
     m_strPhoneNum.clear();
     const std::string& bound = rt_.host().dataBridge().getPhoneNumStr();
-    if (bound.size() == kPhoneBytes) {
+    if (bound.size() == biex::kPhoneBytes) {
         m_pPhoneInput->setText(bound);
         m_strPhoneNum = bound;
     }
@@ -113,7 +75,7 @@ void BITelExchange::onTelClick(const std::shared_ptr<engine::Button>& button)
     biex::playClickSound(rt_);
     if (button->getTag() == BuildInExRuleDescTag::Close) {
         removeFromParent();
-        facade(rt_)->dispatchCustomEvent(std::string(BuildInEx_Events::CloseBuildInEx));
+        biex::closeOverlay(rt_);
         return;
     }
     submit();
@@ -121,12 +83,8 @@ void BITelExchange::onTelClick(const std::shared_ptr<engine::Button>& button)
 
 void BITelExchange::submit()
 {
-    if (m_strPhoneNum.empty()) {
-        biex::showToast(rt_, "请输入手机号码");
-        return;
-    }
-    if (m_strPhoneNum.size() != kPhoneBytes) {
-        biex::showToast(rt_, "手机号码错误");
+    if (const char* problem = biex::phoneProblem(m_strPhoneNum, "请输入手机号码")) {
+        biex::showToast(rt_, problem);
         return;
     }
     buildInExData(rt_)->setInputPhoneNum(m_strPhoneNum);

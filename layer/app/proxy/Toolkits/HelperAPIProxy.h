@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/proxy/Proxy.h"
+#include "packages/framebase/UrlCoding.h"  // urlEncode, urlDecode
 #include "runtime/Runtime.h"
 #include "runtime/Value.h"
 
@@ -45,13 +46,6 @@ private:
     std::chrono::milliseconds timeout_ = kRequestTimeout;
     int port_ = kServerPort;
 };
-
-// Percent-encoding of a query value: letters, digits and "-._~" stay, every
-// other byte becomes "%XX".
-std::string urlEncode(std::string_view text);
-// "%XX" becomes the byte, "+" a blank; a "%" not followed by two hexadecimal
-// digits stays as it is.
-std::string urlDecode(std::string_view text);
 
 // Module "app.proxy.Toolkits.HelperAPIProxy": the class definition.
 rt::Value loadHelperAPIProxy(rt::Runtime& rt);

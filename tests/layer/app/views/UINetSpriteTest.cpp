@@ -14,6 +14,7 @@
 
 #include "app/views/UINetSprite.h"
 #include "support/LayerTest.h"
+#include "support/LoopbackServer.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ protected:
         picture = readRes("Auction/auction_btn_red.png");  // 240 x 80
         ASSERT_FALSE(picture.empty());
         auto answer = [this](const std::string& path, int status, std::string body) {
-            server.Post(path, [this, path, status, body](const httplib::Request&, httplib::Response& res) {
+            server.routes().Post(path, [this, path, status, body](const httplib::Request&, httplib::Response& res) {
                 {
                     std::lock_guard<std::mutex> lock(mutex);
                     ++hits[path];
@@ -48,26 +49,12 @@ protected:
         answer("/missing.png", 404, picture);
         // A real picture padded past the cap.
         answer("/huge.png", 200, picture + std::string(UINetSprite::kMaxPictureBytes, '\0'));
-        server.set_keep_alive_max_count(1);
-        port = server.bind_to_any_port("127.0.0.1");
-        ASSERT_GT(port, 0);
-        thread = std::thread([this] { server.listen_after_bind(); });
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!server.is_running() && std::chrono::steady_clock::now() < until) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_TRUE(server.is_running());
+        ASSERT_TRUE(server.start());
     }
 
-    void TearDown() override
-    {
-        server.stop();
-        if (thread.joinable()) {
-            thread.join();
-        }
-    }
+    // Stopped before the state the handlers use goes.
+    void TearDown() override { server.stop(); }
 
-    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
     int hitsOf(const std::string& path)
     {
         std::lock_guard<std::mutex> lock(mutex);
@@ -76,7 +63,7 @@ protected:
     std::shared_ptr<UINetSprite> added(const std::string& path, std::optional<std::string> placeholder =
                                                                     std::string("Auction/auction_btn_close.png"))
     {
-        auto sprite = UINetSprite::create(rt, {.url = url(path), .defaultPath = std::move(placeholder)});
+        auto sprite = UINetSprite::create(rt, {.url = server.url(path), .defaultPath = std::move(placeholder)});
         scene->addChild(sprite);
         return sprite;
     }
@@ -84,9 +71,7 @@ protected:
 
     std::shared_ptr<engine::Scene> scene = engine::Scene::create();
     engine::TextureCache& textures = engine.director().getTextureCache();
-    httplib::Server server;
-    std::thread thread;
-    int port = 0;
+    testing_support::LoopbackServer server;
     std::mutex mutex;
     std::map<std::string, int> hits;
     std::string picture;
@@ -100,12 +85,12 @@ TEST_F(UINetSpriteTest, OneRequestServesEverySpriteOfTheAddressAndTheCacheServes
     EXPECT_EQ(first->getPlaceholder()->getContentSize(), (engine::Size{40, 40}));
     EXPECT_EQ(first->getPlaceholder()->getPosition(), (engine::Vec2{0, 0}));
     EXPECT_TRUE(printed("UINetSprite::initUi defaultPath is = \tAuction/auction_btn_close.png"));
-    EXPECT_TRUE(printed("UINetSprite::initWithUrl url key is = \tNET_SPRITE" + url("/pic.png")));
+    EXPECT_TRUE(printed("UINetSprite::initWithUrl url key is = \tNET_SPRITE" + server.url("/pic.png")));
     EXPECT_EQ(engine.http().pending(), 1u);
 
     ASSERT_TRUE(pumpUntil([&] { return !first->isPending() && !second->isPending(); }));
     EXPECT_EQ(hitsOf("/pic.png"), 1);
-    const auto cached = textures.getTextureForKey(UINetSprite::textureKey(url("/pic.png")));
+    const auto cached = textures.getTextureForKey(UINetSprite::textureKey(server.url("/pic.png")));
     ASSERT_TRUE(cached);
     for (const auto& sprite : {first, second}) {
         EXPECT_EQ(sprite->getPlaceholder()->getTexture(), cached);
@@ -133,7 +118,7 @@ TEST_F(UINetSpriteTest, ASpriteRemovedBeforeTheAnswerIsLeftAlone)
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     EXPECT_EQ(alone->getPlaceholder()->getTexture(), placeholder);
-    EXPECT_EQ(textures.getTextureForKey(UINetSprite::textureKey(url("/pic.png"))), nullptr);
+    EXPECT_EQ(textures.getTextureForKey(UINetSprite::textureKey(server.url("/pic.png"))), nullptr);
 
     // Beside one that stays: the answer goes to the one that stays only.
     auto leaving = added("/other.png");
@@ -158,7 +143,7 @@ TEST_F(UINetSpriteTest, OnlyADecodableSuccessfulAnswerWithinTheCapIsTaken)
         const auto placeholder = sprite->getPlaceholder()->getTexture();
         ASSERT_TRUE(pumpUntil([&] { return !sprite->isPending(); }));
         EXPECT_EQ(sprite->getPlaceholder()->getTexture(), placeholder);
-        EXPECT_EQ(textures.getTextureForKey(UINetSprite::textureKey(url(path))), nullptr);
+        EXPECT_EQ(textures.getTextureForKey(UINetSprite::textureKey(server.url(path))), nullptr);
         // Nothing was cached, so a new sprite asks again.
         auto again = added(path);
         EXPECT_TRUE(again->isPending());

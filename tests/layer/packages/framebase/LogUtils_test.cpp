@@ -5,10 +5,10 @@
 
 #include <mutex>
 #include <source_location>
-#include <thread>
 
 #include "layer/packages/framebase/FrameBaseFixture.h"
 #include "runtime/Error.h"
+#include "support/LoopbackServer.h"
 
 namespace layer::testing {
 namespace {
@@ -224,27 +224,19 @@ TEST(FormEncode, SafeCharactersStay)
 }
 
 // A loopback server that records the uploads.
-class UploadServer {
+class UploadServer : public testing_support::LoopbackServer {
 public:
     UploadServer()
     {
-        server_.Post("/pHall/LogUpload.action", [this](const httplib::Request& req, httplib::Response& res) {
+        routes().Post("/pHall/LogUpload.action", [this](const httplib::Request& req, httplib::Response& res) {
             std::lock_guard lock(mutex_);
             requests_.push_back(req);
             res.set_content("logged", "text/plain");
         });
-        server_.Post("/fail", [](const httplib::Request&, httplib::Response& res) { res.status = 500; });
-        // One request per connection, so stop() need not wait for an idle keep-alive.
-        server_.set_keep_alive_max_count(1);
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        routes().Post("/fail", [](const httplib::Request&, httplib::Response& res) { res.status = 500; });
     }
-    ~UploadServer()
-    {
-        server_.stop();
-        thread_.join();
-    }
-    std::string url(std::string_view path) const { return "http://127.0.0.1:" + std::to_string(port_) + std::string(path); }
+    // Stopped before what the handler uses goes.
+    ~UploadServer() { stop(); }
     std::vector<httplib::Request> requests() const
     {
         std::lock_guard lock(mutex_);
@@ -252,15 +244,14 @@ public:
     }
 
 private:
-    httplib::Server server_;
-    int port_ = 0;
-    std::thread thread_;
     mutable std::mutex mutex_;
     std::vector<httplib::Request> requests_;
 };
 
 class UploadTest : public FrameBaseTest {
 protected:
+    void SetUp() override { ASSERT_TRUE(server.start()); }
+
     UploadServer server;
 };
 

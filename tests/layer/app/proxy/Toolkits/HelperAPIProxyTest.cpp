@@ -20,6 +20,7 @@
 #include "app/managers/ZZFacade.h"
 #include "runtime/Error.h"
 #include "support/LayerTest.h"
+#include "support/LoopbackServer.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ protected:
                                *record->get("content").text()});
         });
 
-        server.Get("/help/helpapi.jsp", [this](const httplib::Request& req, httplib::Response& res) {
+        server.routes().Get("/help/helpapi.jsp", [this](const httplib::Request& req, httplib::Response& res) {
             {
                 std::lock_guard<std::mutex> lock(mutex);
                 targets.push_back(req.target);
@@ -60,29 +61,20 @@ protected:
             res.status = std::stoi(subject);
             res.set_content("Help%3A+first%20line%0Asecond%", "text/plain");
         });
-        server.set_keep_alive_max_count(1);
-        const int port = server.bind_to_any_port("127.0.0.1");
-        ASSERT_GT(port, 0);
-        thread = std::thread([this] { server.listen_after_bind(); });
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!server.is_running() && std::chrono::steady_clock::now() < until)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        ASSERT_TRUE(server.is_running());
+        ASSERT_TRUE(server.start());
 
         auto& bridge = host.dataBridge();
         bridge.strValues = {{"http_ip", "127.0.0.1"}, {"game_version", "1.2.3"}, {"op", "5"}};
         bridge.gameId = 7;
         bridge.gameHallId = 3;
         bridge.sp = 11;
-        proxy->setServerPort(port);
+        proxy->setServerPort(server.port());
     }
 
     void TearDown() override
     {
         release = true;
         server.stop();
-        if (thread.joinable())
-            thread.join();
     }
 
     bool waitFor(std::size_t count, double seconds = 5.0)
@@ -92,8 +84,7 @@ protected:
 
     std::shared_ptr<layer::HelperAPIProxy> proxy = std::make_shared<layer::HelperAPIProxy>(rt);
     std::vector<Result> results;
-    httplib::Server server;
-    std::thread thread;
+    testing_support::LoopbackServer server;
     std::atomic<bool> release{false};
     std::mutex mutex;
     std::vector<std::string> targets;

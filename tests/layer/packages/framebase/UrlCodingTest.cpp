@@ -1,0 +1,38 @@
+#include "packages/framebase/UrlCoding.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using layer::SpaceAs;
+
+TEST(UrlCoding, HexDigitsOfEitherCase)
+{
+    EXPECT_EQ(layer::hexDigitValue('0'), 0);
+    EXPECT_EQ(layer::hexDigitValue('9'), 9);
+    EXPECT_EQ(layer::hexDigitValue('a'), 10);
+    EXPECT_EQ(layer::hexDigitValue('F'), 15);
+    EXPECT_EQ(layer::hexDigitValue('g'), -1);
+    EXPECT_EQ(layer::hexDigitValue('%'), -1);
+}
+
+TEST(UrlCoding, TheSpaceIsTheOnlyDifferenceBetweenTheTwoForms)
+{
+    EXPECT_EQ(layer::percentEncode("a b~", SpaceAs::Percent), "a%20b~");
+    EXPECT_EQ(layer::percentEncode("a b~", SpaceAs::Plus), "a+b~");
+    EXPECT_EQ(layer::percentEncode("+%\xFF", SpaceAs::Plus), "%2B%25%FF");
+    EXPECT_EQ(layer::urlEncode(" "), "%20");
+    EXPECT_EQ(layer::formEncode(" "), "+");
+    EXPECT_EQ(layer::percentEncode("", SpaceAs::Plus), "");
+}
+
+TEST(UrlCoding, DecodingUndoesBothForms)
+{
+    const std::string text = "确 a+b/c";
+    EXPECT_EQ(layer::urlDecode(layer::urlEncode(text)), text);
+    EXPECT_EQ(layer::urlDecode(layer::formEncode(text)), text);
+}
+
+}  // namespace
