@@ -215,6 +215,28 @@ void RemoveSelf::fire(Node& target)
     }
 }
 
+// ---- ActionGroup
+
+ActionGroup::ActionGroup(std::vector<ActionPtr> actions, float duration)
+    : Action(duration), actions_(std::move(actions))
+{
+}
+
+void ActionGroup::startWithTarget(Node& target)
+{
+    Action::startWithTarget(target);
+    time_ = 0;
+}
+
+void ActionGroup::update(Node& target, float t)
+{
+    const bool finish = t >= 1;
+    const double total = static_cast<double>(getDuration());
+    advanceTo(target, finish ? total : static_cast<double>(t) * total, finish);
+}
+
+void ActionGroup::advance(Node& target, double dt) { advanceTo(target, time_ + dt, false); }
+
 // ---- Sequence
 
 std::shared_ptr<Sequence> Sequence::create(std::vector<ActionPtr> actions)
@@ -236,16 +258,15 @@ std::shared_ptr<Sequence> Sequence::create(std::vector<ActionPtr> actions)
 }
 
 Sequence::Sequence(std::vector<ActionPtr> actions, std::vector<double> ends, float duration)
-    : Action(duration), actions_(std::move(actions)), ends_(std::move(ends))
+    : ActionGroup(std::move(actions), duration), ends_(std::move(ends))
 {
 }
 
 void Sequence::startWithTarget(Node& target)
 {
-    Action::startWithTarget(target);
+    ActionGroup::startWithTarget(target);
     current_ = 0;
     currentStarted_ = false;
-    time_ = 0;
 }
 
 void Sequence::stop()
@@ -256,15 +277,6 @@ void Sequence::stop()
     currentStarted_ = false;
     Action::stop();
 }
-
-void Sequence::update(Node& target, float t)
-{
-    const bool finish = t >= 1;
-    const double total = static_cast<double>(getDuration());
-    advanceTo(target, finish ? total : static_cast<double>(t) * total, finish);
-}
-
-void Sequence::advance(Node& target, double dt) { advanceTo(target, time_ + dt, false); }
 
 void Sequence::advanceTo(Node& target, double time, bool finish)
 {
@@ -310,14 +322,13 @@ std::shared_ptr<Spawn> Spawn::create(std::vector<ActionPtr> actions)
 }
 
 Spawn::Spawn(std::vector<ActionPtr> actions, float duration)
-    : Action(duration), actions_(std::move(actions)), ended_(actions_.size(), 0)
+    : ActionGroup(std::move(actions), duration), ended_(actions_.size(), 0)
 {
 }
 
 void Spawn::startWithTarget(Node& target)
 {
-    Action::startWithTarget(target);
-    time_ = 0;
+    ActionGroup::startWithTarget(target);
     std::fill(ended_.begin(), ended_.end(), 0);
     for (const ActionPtr& a : actions_) {
         a->startWithTarget(target);
@@ -334,15 +345,6 @@ void Spawn::stop()
     }
     Action::stop();
 }
-
-void Spawn::update(Node& target, float t)
-{
-    const bool finish = t >= 1;
-    const double total = static_cast<double>(getDuration());
-    advanceTo(target, finish ? total : static_cast<double>(t) * total, finish);
-}
-
-void Spawn::advance(Node& target, double dt) { advanceTo(target, time_ + dt, false); }
 
 void Spawn::advanceTo(Node& target, double time, bool finish)
 {

@@ -241,56 +241,64 @@ private:
     bool cleanup_;
 };
 
+// Base of Sequence and Spawn: brings its children to a time from the start.
+class ActionGroup : public Action {
+public:
+    const std::vector<ActionPtr>& getActions() const { return actions_; }
+
+    void startWithTarget(Node& target) override;
+    void update(Node& target, float t) final;
+
+protected:
+    ActionGroup(std::vector<ActionPtr> actions, float duration);
+    void advance(Node& target, double dt) final;
+    // Brings the children to `time` seconds from the start; `finish` ends them.
+    virtual void advanceTo(Node& target, double time, bool finish) = 0;
+
+    std::vector<ActionPtr> actions_;
+    double time_ = 0;  // seconds from the start
+};
+
 // Children one after the other; null entries are skipped. The duration is
 // the sum, kForever when a child has no end (children after it never run).
-class Sequence : public Action {
+class Sequence : public ActionGroup {
 public:
     static std::shared_ptr<Sequence> create(std::vector<ActionPtr> actions);
     static std::shared_ptr<Sequence> create(std::initializer_list<ActionPtr> actions)
     {
         return create(std::vector<ActionPtr>(actions));
     }
-    const std::vector<ActionPtr>& getActions() const { return actions_; }
 
     void startWithTarget(Node& target) override;
     void stop() override;
-    void update(Node& target, float t) override;
 
 private:
     Sequence(std::vector<ActionPtr> actions, std::vector<double> ends, float duration);
-    void advance(Node& target, double dt) override;
-    void advanceTo(Node& target, double time, bool finish);
+    void advanceTo(Node& target, double time, bool finish) override;
 
-    std::vector<ActionPtr> actions_;
     std::vector<double> ends_;  // end of each child, seconds from the start
     std::size_t current_ = 0;
     bool currentStarted_ = false;
-    double time_ = 0;
 };
 
 // Children side by side; null entries are skipped. The duration is the
 // longest child's, kForever when a child has no end.
-class Spawn : public Action {
+class Spawn : public ActionGroup {
 public:
     static std::shared_ptr<Spawn> create(std::vector<ActionPtr> actions);
     static std::shared_ptr<Spawn> create(std::initializer_list<ActionPtr> actions)
     {
         return create(std::vector<ActionPtr>(actions));
     }
-    const std::vector<ActionPtr>& getActions() const { return actions_; }
 
     void startWithTarget(Node& target) override;
     void stop() override;
-    void update(Node& target, float t) override;
 
 private:
     Spawn(std::vector<ActionPtr> actions, float duration);
-    void advance(Node& target, double dt) override;
-    void advanceTo(Node& target, double time, bool finish);
+    void advanceTo(Node& target, double time, bool finish) override;
 
-    std::vector<ActionPtr> actions_;
     std::vector<char> ended_;  // per child
-    double time_ = 0;
 };
 
 // A finite child `times` times in a row. A null or endless child fails with

@@ -2,11 +2,6 @@
 
 #include <httplib.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -19,6 +14,7 @@
 #include "engine/Engine.h"
 #include "engine/HttpClient.h"
 #include "support/LoopbackServer.h"
+#include "support/RefusedPort.h"
 
 namespace {
 
@@ -157,19 +153,11 @@ TEST_F(HttpClientTest, NotFoundIsAnAnswerNotAnError)
 
 TEST_F(HttpClientTest, RefusedConnectionHasNoStatusAndAnError)
 {
-    // A bound socket that never listens: connections to it are refused.
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    ASSERT_GE(fd, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
-    socklen_t len = sizeof addr;
-    ASSERT_EQ(::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len), 0);
-    const int closedPort = ntohs(addr.sin_port);
+    testing_support::RefusedPort refused;
+    ASSERT_TRUE(refused.open());
 
-    auto r = fetch(get("http://127.0.0.1:" + std::to_string(closedPort) + "/"));
-    ::close(fd);
+    auto r = fetch(get("http://127.0.0.1:" + std::to_string(refused.port()) + "/"));
+    refused.close();
     ASSERT_TRUE(r);
     EXPECT_EQ(r->status, 0);
     EXPECT_EQ(r->readyState, 0);

@@ -726,6 +726,13 @@ std::shared_ptr<GenUiUtil> genUiUtil(const rt::Runtime& rt)
     return util;
 }
 
+std::shared_ptr<GenUiUtil> requireGenUiUtil(rt::Runtime& rt)
+{
+    if (!rt.hasGlobal(kGlobal))
+        rt.require("app.utilities.GenUiUtil");
+    return genUiUtil(rt);
+}
+
 rt::Value loadGenUiUtil(rt::Runtime& rt)
 {
     if (!rt.hasGlobal(kGlobal))

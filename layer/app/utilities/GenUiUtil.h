@@ -199,6 +199,8 @@ private:
 
 // The global `GenUiUtil`; fails an assertion when it does not exist.
 std::shared_ptr<GenUiUtil> genUiUtil(const rt::Runtime& rt);
+// The global `GenUiUtil`, requiring app.utilities.GenUiUtil first when absent.
+std::shared_ptr<GenUiUtil> requireGenUiUtil(rt::Runtime& rt);
 
 // Module "app.utilities.GenUiUtil": creates the global `GenUiUtil` when absent.
 rt::Value loadGenUiUtil(rt::Runtime& rt);

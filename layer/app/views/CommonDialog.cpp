@@ -35,13 +35,6 @@ const UiList& layout()
     return list;
 }
 
-std::shared_ptr<GenUiUtil> generator(rt::Runtime& rt)
-{
-    if (!rt.hasGlobal("GenUiUtil"))
-        rt.require("app.utilities.GenUiUtil");
-    return genUiUtil(rt);
-}
-
 }  // namespace
 
 std::shared_ptr<CommonDialog> CommonDialog::create(rt::Runtime& rt, CommonDialogParam param)
@@ -53,7 +46,7 @@ std::shared_ptr<CommonDialog> CommonDialog::create(rt::Runtime& rt, CommonDialog
 
 void CommonDialog::init()
 {
-    uis_ = generator(rt_)->genUis(layout(), shared_from_this(), "");
+    uis_ = requireGenUiUtil(rt_)->genUis(layout(), shared_from_this(), "");
     const std::weak_ptr<engine::Node> weak = weak_from_this();
     auto self = [weak] { return std::static_pointer_cast<CommonDialog>(weak.lock()); };
     if (auto close = std::dynamic_pointer_cast<engine::Widget>(uis_.at("btnClose"))) {

@@ -31,13 +31,6 @@ const UiList& layout()
     return list;
 }
 
-std::shared_ptr<GenUiUtil> generator(rt::Runtime& rt)
-{
-    if (!rt.hasGlobal("GenUiUtil"))
-        rt.require("app.utilities.GenUiUtil");
-    return genUiUtil(rt);
-}
-
 }  // namespace
 
 std::shared_ptr<DropDownList> DropDownList::create(rt::Runtime& rt, DropDownListParam param)
@@ -67,7 +60,7 @@ void DropDownList::init()
     box->setPosition(0, 0);
     addChild(box);
 
-    uis_ = generator(rt_)->genUis(layout(), shared_from_this(), "");
+    uis_ = requireGenUiUtil(rt_)->genUis(layout(), shared_from_this(), "");
     if (auto select = std::dynamic_pointer_cast<engine::Widget>(uis_.at("btnSelect"))) {
         select->setPosition(scrollSize_.width, 0);
         const std::weak_ptr<engine::Node> weak = weak_from_this();

@@ -39,6 +39,24 @@ protected:
             parent->addChild(n);
         return n;
     }
+    // A node of the given content size in the scene, its lower-left corner at `at`.
+    std::shared_ptr<Node> corner(float w, float h, Vec2 at)
+    {
+        auto n = Node::create();
+        n->setContentSize({w, h});
+        n->setPosition(at);
+        scene->addChild(n);
+        return n;
+    }
+    // A node in the scene, behind those added later, that claims every touch
+    // and counts it in `began`.
+    void claimBehind(int& began)
+    {
+        ex(box(10, 10, scene)).addTouch({.began = [&began](engine::Touch&, engine::Event&) {
+            ++began;
+            return true;
+        }});
+    }
     ZZNodeEx ex(const std::shared_ptr<Node>& node) { return layer::nodeEx(rt, node); }
     void touch(Code code, Vec2 at) { engine.director().injectTouch(code, at); }
     void tap(Vec2 from, Vec2 to)
@@ -149,11 +167,8 @@ class PlacementTest : public ZZNodeExTest, public ::testing::WithParamInterface<
 TEST_P(PlacementTest, PlacesTheAnchorOnThePointOfTheReference)
 {
     const PlacementCase& c = GetParam();
-    auto ref = Node::create();
-    ref->setContentSize({80, 60});
-    ref->setPosition(200, 100);
+    auto ref = corner(80, 60, {200, 100});
     ref->setScale(c.rScale);
-    scene->addChild(ref);
     auto t = box(30, 40, scene);
     t->setScale(c.tScale);
     t->setPosition(-1, -1);
@@ -190,10 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ZZNodeExTest, PlacementConvertsThroughTheGivenParentOnlyWhenTheNodeHasNone)
 {
-    auto ref = Node::create();
-    ref->setContentSize({80, 60});
-    ref->setPosition(200, 100);
-    scene->addChild(ref);
+    auto ref = corner(80, 60, {200, 100});
     auto panel = Node::create();
     panel->setPosition(50, 20);
     scene->addChild(panel);
@@ -312,12 +324,8 @@ TEST_F(ZZNodeExTest, AddTouchKeepsOneListenerPerNodeAndCancelLeavesTheField)
 
 TEST_F(ZZNodeExTest, SwallowTouchHidesEveryTouchFromListenersBehind)
 {
-    auto back = box(10, 10, scene);
     int backBegan = 0;
-    ex(back).addTouch({.began = [&](engine::Touch&, engine::Event&) {
-        ++backBegan;
-        return true;
-    }});
+    claimBehind(backBegan);
     auto front = box(10, 10, scene);  // added later: in front
     ex(front).swallowTouch();
     tap({500, 500}, {500, 500});
@@ -344,16 +352,9 @@ class ClickTest : public ZZNodeExTest, public ::testing::WithParamInterface<Clic
 TEST_P(ClickTest, ClicksOnTheContentRectangleWithItsEdges)
 {
     const ClickCase& c = GetParam();
-    auto back = box(10, 10, scene);
     int behind = 0;
-    ex(back).addTouch({.began = [&](engine::Touch&, engine::Event&) {
-        ++behind;
-        return true;
-    }});
-    auto button = Node::create();
-    button->setContentSize({100, 50});
-    button->setPosition(100, 100);
-    scene->addChild(button);
+    claimBehind(behind);
+    auto button = corner(100, 50, {100, 100});
     std::vector<std::shared_ptr<Node>> clicks;
     ex(button).enableClick([&](const std::shared_ptr<Node>& node) { clicks.push_back(node); });
 
@@ -376,16 +377,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ZZNodeExTest, ClickUsesTheUnscaledRectangleInTheNodesSpaceAndCanLetTouchesThrough)
 {
-    auto back = box(10, 10, scene);
     int behind = 0;
-    ex(back).addTouch({.began = [&](engine::Touch&, engine::Event&) {
-        ++behind;
-        return true;
-    }});
-    auto button = Node::create();
-    button->setContentSize({100, 50});
+    claimBehind(behind);
+    auto button = corner(100, 50, {0, 0});
     button->setScale(2);  // covers (0, 0) to (200, 100) of the scene
-    scene->addChild(button);
     int clicks = 0;
     ex(button).enableClick([&](const std::shared_ptr<Node>&) { ++clicks; }, false);
     tap({190, 90}, {190, 90});

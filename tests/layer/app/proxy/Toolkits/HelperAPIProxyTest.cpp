@@ -5,10 +5,6 @@
 
 #include <httplib.h>
 
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <chrono>
 #include <mutex>
@@ -21,6 +17,7 @@
 #include "runtime/Error.h"
 #include "support/LayerTest.h"
 #include "support/LoopbackServer.h"
+#include "support/RefusedPort.h"
 
 namespace {
 
@@ -185,20 +182,13 @@ TEST_F(HelperAPIProxyTest, StatusDecidesTheResult)
 
 TEST_F(HelperAPIProxyTest, RefusedConnectionGivesFalse)
 {
-    // A bound socket that does not listen refuses connections.
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    ASSERT_GE(fd, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
-    socklen_t len = sizeof addr;
-    ASSERT_EQ(::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len), 0);
-    proxy->setServerPort(ntohs(addr.sin_port));
+    testing_support::RefusedPort refused;
+    ASSERT_TRUE(refused.open());
+    proxy->setServerPort(refused.port());
 
     proxy->requestHelperContent(200, "refused");
     const bool done = waitFor(1);
-    ::close(fd);
+    refused.close();
     ASSERT_TRUE(done);
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(results[0].tag, "refused");
