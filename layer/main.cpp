@@ -71,9 +71,10 @@ void boot(rt::Runtime& rt)
     rt.require("engine.init");
 
     // From here on every module request is recorded.
+    // The record stays the hook's even if the global is later replaced.
     auto loaded = rt::Table::make();
     rt.setGlobal("GAME_LOADED_MOD", loaded);
-    rt.setRequireHook([record = loaded.get()](std::string_view name) { record->set(name, true); });
+    rt.setRequireHook([record = std::move(loaded)](std::string_view name) { record->set(name, true); });
 
     rt.require("packages.init");
     rt.require("app.init");

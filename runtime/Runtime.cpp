@@ -55,11 +55,13 @@ const Value& Runtime::require(std::string_view name)
     const ModuleDef* def = find(name);
     if (!def)
         throw AssertionError("module '" + std::string(name) + "' not found");
-    TraceFrame frame("in module '" + def->name + "'");
-    Value result = def->load(*this);
+    // A copy: the load may change the catalogue.
+    const ModuleDef module = *def;
+    TraceFrame frame("in module '" + module.name + "'");
+    Value result = module.load(*this);
     if (result.isNil())
         result = true;
-    return loaded_.insert_or_assign(def->name, std::move(result)).first->second;
+    return loaded_.insert_or_assign(module.name, std::move(result)).first->second;
 }
 
 }  // namespace rt

@@ -131,6 +131,16 @@ TEST_F(MainTest, AbsentEnvironmentIsCaughtByTheBoundary)
     EXPECT_TRUE(printed("zz_SysEnv is absent"));
 }
 
+TEST_F(MainTest, LoadRecordOutlivesItsGlobal)
+{
+    run(3);
+    auto record = rt.global("GAME_LOADED_MOD").tablePtr();
+    rt.removeGlobal("GAME_LOADED_MOD");
+    rt.catalogue().push_back({"late.module", [](rt::Runtime&) { return rt::Value(); }});
+    rt.require("late.module");
+    EXPECT_EQ(record->get("late.module"), rt::Value(true));
+}
+
 TEST_F(MainTest, FailedBootIsNotRetried)
 {
     for (auto& def : rt.catalogue())
