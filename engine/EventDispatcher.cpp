@@ -1,6 +1,7 @@
 #include "engine/EventDispatcher.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <stdexcept>
 
 #include "engine/EventListenerKeyboard.h"
@@ -50,6 +51,26 @@ private:
     int& depth_;
     std::vector<std::size_t>* vec_;
 };
+
+// Moves the slots that match from `from` into `dead`, keeping the order of the
+// rest. The caller destroys `dead` once its own lists are consistent again, as
+// a listener's destructor may add or remove listeners.
+template <class T, class Pred>
+void moveOutIf(std::vector<T>& from, std::vector<T>& dead, Pred pred)
+{
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < from.size(); ++i) {
+        if (pred(from[i])) {
+            dead.push_back(std::move(from[i]));
+        } else {
+            if (kept != i) {
+                from[kept] = std::move(from[i]);
+            }
+            ++kept;
+        }
+    }
+    from.erase(from.begin() + static_cast<std::ptrdiff_t>(kept), from.end());
+}
 
 }  // namespace
 
@@ -114,7 +135,7 @@ EventDispatcher::ListenerVec* EventDispatcher::find(std::string_view id)
     return it == listeners_.end() ? nullptr : &it->second;
 }
 
-void EventDispatcher::markRemoved(ListenerVec& /*vec*/, Slot& slot)
+void EventDispatcher::markRemoved(Slot& slot)
 {
     slot.listener->registered_ = false;
     slot.removed = true;
@@ -129,6 +150,7 @@ void EventDispatcher::removeEventListener(const std::shared_ptr<EventListener>& 
     auto pending = std::find_if(pendingAdds_.begin(), pendingAdds_.end(),
                                 [&](const Slot& s) { return s.listener == listener; });
     if (pending != pendingAdds_.end()) {
+        const Slot dead = std::move(*pending);
         pendingAdds_.erase(pending);
         listener->registered_ = false;
         return;
@@ -144,13 +166,14 @@ void EventDispatcher::removeEventListener(const std::shared_ptr<EventListener>& 
         return;
     }
     if (dispatchDepth_ > 0) {
-        markRemoved(vec, *slot);
+        markRemoved(*slot);
         return;
     }
     listener->registered_ = false;
     if (slot->sceneGraph) {
         --vec.sceneGraphCount;
     }
+    const Slot dead = std::move(*slot);
     vec.slots.erase(slot);
     if (vec.slots.empty()) {
         listeners_.erase(it);
@@ -162,7 +185,8 @@ void EventDispatcher::removeEventListenersForTarget(const Node* node)
     if (!node) {
         return;
     }
-    std::erase_if(pendingAdds_, [&](const Slot& s) {
+    std::vector<Slot> dead;
+    moveOutIf(pendingAdds_, dead, [&](const Slot& s) {
         if (!s.sceneGraph || s.nodeKey != node) {
             return false;
         }
@@ -175,7 +199,7 @@ void EventDispatcher::removeEventListenersForTarget(const Node* node)
         }
         for (Slot& s : vec.slots) {
             if (!s.removed && s.sceneGraph && s.nodeKey == node) {
-                markRemoved(vec, s);
+                markRemoved(s);
             }
         }
     }
@@ -186,7 +210,8 @@ void EventDispatcher::removeEventListenersForTarget(const Node* node)
 
 void EventDispatcher::removeCustomEventListeners(std::string_view eventName)
 {
-    std::erase_if(pendingAdds_, [&](const Slot& s) {
+    std::vector<Slot> dead;
+    moveOutIf(pendingAdds_, dead, [&](const Slot& s) {
         if (s.listener->getListenerId() != eventName) {
             return false;
         }
@@ -199,10 +224,11 @@ void EventDispatcher::removeCustomEventListeners(std::string_view eventName)
     }
     for (Slot& s : it->second.slots) {
         if (!s.removed) {
-            markRemoved(it->second, s);
+            markRemoved(s);
         }
     }
     if (dispatchDepth_ == 0) {
+        const ListenerVec deadVec = std::move(it->second);
         listeners_.erase(it);
         sweep();
     }
@@ -213,26 +239,29 @@ void EventDispatcher::removeAllEventListeners()
     for (auto& s : pendingAdds_) {
         s.listener->registered_ = false;
     }
-    pendingAdds_.clear();
+    std::vector<Slot> dead;
+    dead.swap(pendingAdds_);
     for (auto& [id, vec] : listeners_) {
         for (Slot& s : vec.slots) {
             if (!s.removed) {
-                markRemoved(vec, s);
+                markRemoved(s);
             }
         }
     }
     if (dispatchDepth_ == 0) {
-        listeners_.clear();
+        decltype(listeners_) deadListeners;
+        deadListeners.swap(listeners_);
         hasRemoved_ = false;
     }
 }
 
 void EventDispatcher::sweep()
 {
+    std::vector<Slot> dead;
     if (hasRemoved_) {
         for (auto it = listeners_.begin(); it != listeners_.end();) {
             ListenerVec& vec = it->second;
-            std::erase_if(vec.slots, [](const Slot& s) { return s.removed; });
+            moveOutIf(vec.slots, dead, [](const Slot& s) { return s.removed; });
             vec.sceneGraphCount = static_cast<std::size_t>(
                 std::count_if(vec.slots.begin(), vec.slots.end(), [](const Slot& s) { return s.sceneGraph; }));
             it = vec.slots.empty() ? listeners_.erase(it) : std::next(it);
@@ -248,11 +277,11 @@ void EventDispatcher::sweep()
     }
 }
 
-bool EventDispatcher::liveNodeListener(Slot& slot, ListenerVec& vec)
+bool EventDispatcher::liveNodeListener(Slot& slot)
 {
     const std::shared_ptr<Node> node = slot.node.lock();
     if (!node) {
-        markRemoved(vec, slot);  // the node is gone: drop its listener
+        markRemoved(slot);  // the node is gone: drop its listener
         return false;
     }
     return node->isRunning();
@@ -269,7 +298,7 @@ void EventDispatcher::callingOrder(ListenerVec& vec, std::vector<std::size_t>& o
     const std::size_t sceneStart = out.size();
     for (; i < count && vec.slots[i].listener->priority_ == 0; ++i) {
         Slot& slot = vec.slots[i];
-        if (!slot.removed && slot.sceneGraph && liveNodeListener(slot, vec)) {
+        if (!slot.removed && slot.sceneGraph && liveNodeListener(slot)) {
             out.push_back(i);
         }
     }
@@ -326,7 +355,7 @@ void EventDispatcher::dispatchOrdered(ListenerVec& vec, Event& event)
     callingOrder(vec, order);
     for (const std::size_t i : order) {
         Slot& slot = vec.slots[i];
-        if (slot.removed || !slot.listener->enabled_ || (slot.sceneGraph && !liveNodeListener(slot, vec))) {
+        if (slot.removed || !slot.listener->enabled_ || (slot.sceneGraph && !liveNodeListener(slot))) {
             continue;
         }
         slot.listener->onEvent(event);
@@ -363,7 +392,7 @@ void EventDispatcher::dispatchTouch(EventTouch& event)
             bool swallowed = false;
             for (const std::size_t i : order) {
                 Slot& slot = oneByOne->slots[i];
-                if (slot.removed || !slot.listener->enabled_ || (slot.sceneGraph && !liveNodeListener(slot, *oneByOne))) {
+                if (slot.removed || !slot.listener->enabled_ || (slot.sceneGraph && !liveNodeListener(slot))) {
                     continue;
                 }
                 auto& listener = static_cast<EventListenerTouchOneByOne&>(*slot.listener);
@@ -399,7 +428,7 @@ void EventDispatcher::dispatchTouch(EventTouch& event)
     callingOrder(*allAtOnce, order);
     for (const std::size_t i : order) {
         Slot& slot = allAtOnce->slots[i];
-        if (slot.removed || !slot.listener->enabled_ || (slot.sceneGraph && !liveNodeListener(slot, *allAtOnce))) {
+        if (slot.removed || !slot.listener->enabled_ || (slot.sceneGraph && !liveNodeListener(slot))) {
             continue;
         }
         static_cast<EventListenerTouchAllAtOnce&>(*slot.listener).deliver(code, rest, event);

@@ -79,12 +79,12 @@ private:
 
     void add(Slot slot);
     static void insertSorted(ListenerVec& vec, Slot slot);
-    void markRemoved(ListenerVec& vec, Slot& slot);
+    void markRemoved(Slot& slot);
     void sweep();
     void dispatchPlain(ListenerVec& vec, Event& event);
     // The slot indices of `vec` in calling order, into `out`.
     void callingOrder(ListenerVec& vec, std::vector<std::size_t>& out);
-    bool liveNodeListener(Slot& slot, ListenerVec& vec);
+    bool liveNodeListener(Slot& slot);
     void dispatchOrdered(ListenerVec& vec, Event& event);
     void dispatchTouch(EventTouch& event);
     ListenerVec* find(std::string_view id);

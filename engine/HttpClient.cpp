@@ -49,6 +49,7 @@ struct HttpClient::Impl {
         RequestId id;
         HttpResponse response;
         Callback callback;
+        std::uint64_t seq;  // order of queueing
     };
 
     static std::size_t onWrite(char* data, std::size_t size, std::size_t count, void* user)
@@ -98,12 +99,13 @@ struct HttpClient::Impl {
             response.body = std::move(t.responseBody);
         }
         curl_multi_remove_handle(multi, t.easy);
-        completed.push_back(Completed{t.id, std::move(response), std::move(t.callback)});
+        completed.push_back(Completed{t.id, std::move(response), std::move(t.callback), nextSeq++});
     }
 
     CURLM* multi = nullptr;
     std::unordered_map<RequestId, std::unique_ptr<Transfer>> transfers;
     std::deque<Completed> completed;
+    std::uint64_t nextSeq = 0;
     RequestId nextId = 1;
 };
 
@@ -123,7 +125,7 @@ HttpClient::RequestId HttpClient::send(HttpRequest request, Callback callback)
     auto failEarly = [&](const char* why) {
         HttpResponse response;
         response.error = why;
-        impl_->completed.push_back(Impl::Completed{id, std::move(response), std::move(t->callback)});
+        impl_->completed.push_back(Impl::Completed{id, std::move(response), std::move(t->callback), impl_->nextSeq++});
         return id;
     };
 
@@ -222,9 +224,12 @@ void HttpClient::poll()
             impl.transfers.erase(it);
         }
     }
-    // Each completion leaves the queue before its callback runs, so a callback
-    // may send, cancel or throw; what is left is delivered by the next poll.
-    while (!impl.completed.empty()) {
+    // Only completions queued before the drain run now; those queued by the
+    // callbacks (a retry that fails early) wait for the next poll. Each leaves
+    // the queue before its callback runs, so a callback may send, cancel or
+    // throw; what is left is delivered by the next poll.
+    const std::uint64_t end = impl.nextSeq;
+    while (!impl.completed.empty() && impl.completed.front().seq < end) {
         Impl::Completed done = std::move(impl.completed.front());
         impl.completed.pop_front();
         if (done.callback) {

@@ -15,6 +15,13 @@ std::optional<Image> Image::decode(std::string_view bytes)
     int width = 0;
     int height = 0;
     int channels = 0;
+    // The declared size is checked before any pixel memory is taken.
+    if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &width,
+                               &height, &channels) ||
+        width <= 0 || height <= 0 ||
+        static_cast<std::size_t>(width) * static_cast<std::size_t>(height) > kMaxPixels) {
+        return std::nullopt;
+    }
     stbi_uc* data = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()),
                                           &width, &height, &channels, 4);
     if (!data) {

@@ -1,6 +1,7 @@
 #pragma once
 // A decoded image: RGBA pixels, 8 bits a channel, rows from the top.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -12,8 +13,11 @@ namespace engine {
 
 class Image {
 public:
+    // The most pixels an image may declare (64 MiB of RGBA).
+    static constexpr std::size_t kMaxPixels = std::size_t{4096} * 4096;
+
     // PNG or JPEG (any format the decoder knows); nothing for empty, truncated
-    // or unknown data.
+    // or unknown data, nor for an image declaring more than kMaxPixels.
     static std::optional<Image> decode(std::string_view bytes);
 
     int getWidth() const { return width_; }

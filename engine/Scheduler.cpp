@@ -1,6 +1,8 @@
 #include "engine/Scheduler.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <stdexcept>
 
 namespace engine {
@@ -35,6 +37,8 @@ Scheduler::EntryId Scheduler::scheduleOnce(Callback callback, float delay, std::
     return schedule(std::move(callback), 0, 0, delay, std::move(owner));
 }
 
+// A removed entry leaves the lists before it is destroyed: its callback's
+// destructor may schedule or unschedule.
 void Scheduler::unschedule(EntryId id)
 {
     auto byId = [id](const Entry& e) { return e.id == id; };
@@ -43,6 +47,7 @@ void Scheduler::unschedule(EntryId id)
         if (inUpdate_) {
             it->removed = true;
         } else {
+            const Entry dead = std::move(*it);
             entries_.erase(it);
         }
         return;
@@ -50,19 +55,22 @@ void Scheduler::unschedule(EntryId id)
     // added_ is never iterated by a running update.
     auto added = std::find_if(added_.begin(), added_.end(), byId);
     if (added != added_.end()) {
+        const Entry dead = std::move(*added);
         added_.erase(added);
     }
 }
 
 void Scheduler::unscheduleAll()
 {
-    added_.clear();
+    std::vector<Entry> dead;
+    dead.swap(added_);
     if (inUpdate_) {
         for (Entry& e : entries_) {
             e.removed = true;
         }
     } else {
-        entries_.clear();
+        std::vector<Entry> deadEntries;
+        deadEntries.swap(entries_);
     }
 }
 
@@ -79,14 +87,27 @@ std::size_t Scheduler::entryCount() const
                                     std::count_if(added_.begin(), added_.end(), live));
 }
 
-void Scheduler::sweep()
+std::vector<Scheduler::Entry> Scheduler::sweep()
 {
-    std::erase_if(entries_, [](const Entry& e) { return e.removed; });
+    std::vector<Entry> dead;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (entries_[i].removed) {
+            dead.push_back(std::move(entries_[i]));
+        } else {
+            if (kept != i) {
+                entries_[kept] = std::move(entries_[i]);
+            }
+            ++kept;
+        }
+    }
+    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(kept), entries_.end());
     if (!added_.empty()) {
         entries_.insert(entries_.end(), std::make_move_iterator(added_.begin()),
                         std::make_move_iterator(added_.end()));
         added_.clear();
     }
+    return dead;
 }
 
 void Scheduler::update(float dt)
@@ -100,7 +121,7 @@ void Scheduler::update(float dt)
         Scheduler& s;
         ~Guard()
         {
-            s.sweep();
+            const std::vector<Entry> dead = s.sweep();
             s.inUpdate_ = false;
         }
     } guard{*this};

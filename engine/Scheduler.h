@@ -47,7 +47,9 @@ private:
         std::weak_ptr<const void> owner;
         bool removed;
     };
-    void sweep();
+    // Drops the removed entries and takes in the added ones; returns the
+    // removed ones, for the caller to destroy once the lists are consistent.
+    std::vector<Entry> sweep();
 
     std::vector<Entry> entries_;
     std::vector<Entry> added_;

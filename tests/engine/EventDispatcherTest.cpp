@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/EventDispatcher.h"
@@ -254,6 +256,40 @@ TEST_F(EventDispatcherTest, ThrowingListenerLeavesDispatcherUsable)
     calls.clear();
     dispatcher.dispatchCustomEvent("e");
     EXPECT_EQ(calls, (std::vector<std::string>{"thrower", "late", "after"}));
+}
+
+// Runs `then` when destroyed, as an object held only by a listener may.
+class OnDestroy {
+public:
+    explicit OnDestroy(std::function<void()> then) : then_(std::move(then)) {}
+    OnDestroy(const OnDestroy&) = delete;
+    OnDestroy& operator=(const OnDestroy&) = delete;
+    ~OnDestroy() { then_(); }
+
+private:
+    std::function<void()> then_;
+};
+
+TEST_F(EventDispatcherTest, DestroyedListenersMayAddAndRemoveListeners)
+{
+    std::shared_ptr<EventListenerCustom> other;
+    auto removesOther = std::make_shared<OnDestroy>([&] { dispatcher.removeEventListener(other); });
+    std::weak_ptr<EventListenerCustom> first = add("e", 1, "first", [holder = std::move(removesOther)](EventCustom&) {});
+    // Removes the first during the dispatch; the sweep after it frees the first.
+    other = add("e", 2, "other", [&](EventCustom&) { dispatcher.removeEventListener(first.lock()); });
+    dispatcher.dispatchCustomEvent("e");
+    EXPECT_TRUE(first.expired());
+    EXPECT_FALSE(other->isRegistered());
+    EXPECT_EQ(dispatcher.listenerCount("e"), 0u);
+    dispatcher.dispatchCustomEvent("e");
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "other"}));
+
+    // Removing all of them frees one that adds another.
+    auto addsLate = std::make_shared<OnDestroy>([&] { add("late", 1, "late"); });
+    add("e", 1, "adder", [holder = std::move(addsLate)](EventCustom&) {});
+    dispatcher.removeAllEventListeners();
+    EXPECT_EQ(dispatcher.listenerCount("e"), 0u);
+    EXPECT_EQ(dispatcher.listenerCount("late"), 1u);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -199,6 +200,56 @@ TEST(Scheduler, RefusesEmptyCallbackAndNestedUpdate)
     EXPECT_THROW(scheduler.schedule(Scheduler::Callback{}), std::invalid_argument);
     scheduler.schedule([&](float) { scheduler.update(0.1f); });
     EXPECT_THROW(scheduler.update(0.1f), std::logic_error);
+}
+
+// Runs `then` when destroyed, as an object held only by a callback may.
+class OnDestroy {
+public:
+    explicit OnDestroy(std::function<void()> then) : then_(std::move(then)) {}
+    OnDestroy(const OnDestroy&) = delete;
+    OnDestroy& operator=(const OnDestroy&) = delete;
+    ~OnDestroy() { then_(); }
+
+private:
+    std::function<void()> then_;
+};
+
+Scheduler::Callback holding(std::function<void()> then)
+{
+    return [holder = std::make_shared<OnDestroy>(std::move(then))](float) {};
+}
+
+TEST(Scheduler, DestroyedCallbacksMayScheduleAndUnschedule)
+{
+    Scheduler scheduler;
+    int runs = 0;
+    Scheduler::EntryId other = 0;
+    // Swept after the update that ran it.
+    scheduler.scheduleOnce(holding([&] { scheduler.unschedule(other); }), 0);
+    other = scheduler.schedule([&](float) { ++runs; });
+    scheduler.update(0.1f);
+    scheduler.update(0.1f);
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(scheduler.isScheduled(other));
+    EXPECT_EQ(scheduler.entryCount(), 0u);
+
+    // Unscheduled outside an update.
+    const auto first = scheduler.schedule(holding([&] { scheduler.unschedule(other); }));
+    other = scheduler.schedule([](float) {});
+    const auto kept = scheduler.schedule([&](float) { ++runs; });
+    scheduler.unschedule(first);
+    EXPECT_FALSE(scheduler.isScheduled(other));
+    EXPECT_TRUE(scheduler.isScheduled(kept));
+    scheduler.update(0.1f);
+    EXPECT_EQ(runs, 2);
+
+    // Cleared outside an update.
+    Scheduler::EntryId late = 0;
+    scheduler.schedule(holding([&] { late = scheduler.schedule([](float) {}); }));
+    scheduler.unscheduleAll();
+    EXPECT_FALSE(scheduler.isScheduled(kept));
+    EXPECT_TRUE(scheduler.isScheduled(late));
+    EXPECT_EQ(scheduler.entryCount(), 1u);
 }
 
 }  // namespace

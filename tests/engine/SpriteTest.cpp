@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <stb/stb_image_write.h>
+
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ScratchDir.h"
 #include "engine/ClippingNode.h"
@@ -56,6 +59,35 @@ TEST(Image, DecodesPngBytesAndRefusesBadData)
     for (const std::string& bytes : bad) {
         EXPECT_FALSE(Image::decode(bytes)) << bytes.size() << " bytes";
     }
+}
+
+// A grey PNG of the size, all black.
+std::string blackPng(int width, int height)
+{
+    const std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    std::string png;
+    auto append = [](void* out, void* data, int size) {
+        static_cast<std::string*>(out)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
+    };
+    stbi_write_png_to_func(append, &png, width, height, 1, pixels.data(), width);
+    return png;
+}
+
+TEST(Image, RefusesImagesDeclaringTooManyPixels)
+{
+    // A small file whose header declares 20000x20000 (IHDR width, height).
+    std::string huge = blackPng(1, 1);
+    ASSERT_GT(huge.size(), 24u);
+    const std::string side("\x00\x00\x4e\x20", 4);
+    huge.replace(16, 4, side);
+    huge.replace(20, 4, side);
+    EXPECT_FALSE(Image::decode(huge));
+
+    EXPECT_FALSE(Image::decode(blackPng(4097, static_cast<int>(Image::kMaxPixels / 4096))));
+    // Within the budget one side may exceed 4096.
+    const auto wide = Image::decode(blackPng(8192, 2));
+    ASSERT_TRUE(wide);
+    EXPECT_EQ(wide->getWidth(), 8192);
 }
 
 TEST_F(SpriteTest, SpritesTakeTheSizeOfTheirImage)

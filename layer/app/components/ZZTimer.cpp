@@ -61,7 +61,6 @@ ZZTimer::Added ZZTimer::add(Callback callback, std::optional<double> interval, s
     tag += std::to_string(_majorIndex);
     tag += '_';
     tag += std::to_string(id);
-    _timerMap.insert_or_assign(id, tag);
 
     Callback fire;
     if (callback) {
@@ -73,8 +72,10 @@ ZZTimer::Added ZZTimer::add(Callback callback, std::optional<double> interval, s
             }
         };
     }
-    // An empty callback reaches TimerProxy, which refuses it.
-    proxy->addTimer(tag, std::move(fire), interval, times, delay);
+    // An empty callback reaches TimerProxy, which refuses it. Only a timer
+    // that was added gets an entry.
+    if (proxy->addTimer(tag, std::move(fire), interval, times, delay) == std::optional<bool>(true))
+        _timerMap.insert_or_assign(id, std::move(tag));
     return {std::move(target), id};
 }
 

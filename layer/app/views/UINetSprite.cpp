@@ -167,8 +167,6 @@ void UINetSprite::dropPending()
     }
 }
 
-void UINetSprite::onEnter() { engine::Node::onEnter(); }
-
 void UINetSprite::onExit()
 {
     engine::Node::onExit();

@@ -62,7 +62,6 @@ public:
     void initUi();
     // Shows the cached picture of the address, or fetches it.
     void initWithUrl(const std::optional<std::string>& url);
-    void onEnter() override;
     // Stops waiting for the picture.
     void onExit() override;
 

@@ -194,17 +194,26 @@ void TimerProxy::discard(TimerRecord& timer)
 
 void TimerProxy::sweep()
 {
-    std::erase_if(walk_, [this](const std::unique_ptr<TimerRecord>& timer) {
-        if (timer->removed)
-            return true;
-        if (timer->_status != TimerStatus::FINISH)
-            return false;
+    // The dead records leave walk_ before they are destroyed: a callback's
+    // destructor may remove timers, and so come back here.
+    std::vector<std::unique_ptr<TimerRecord>> dead;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < walk_.size(); ++i) {
+        std::unique_ptr<TimerRecord>& timer = walk_[i];
+        if (!timer->removed && timer->_status != TimerStatus::FINISH) {
+            if (kept != i)
+                walk_[kept] = std::move(timer);
+            ++kept;
+            continue;
+        }
         auto it = _timers.find(timer->tag);
         if (it != _timers.end() && it->second == timer.get())
             _timers.erase(it);
-        return true;
-    });
+        dead.push_back(std::move(timer));
+    }
+    walk_.resize(kept);
     pendingSweep_ = 0;
+    dead.clear();
 }
 
 rt::Value loadTimerProxy(rt::Runtime& rt)

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -145,6 +146,21 @@ TEST_F(ComponentsTest, AddOperationsPassTheirArgumentsAndUseUpIds)
     EXPECT_THAT(fires, ElementsAre("five@1", "twice@2", "once@3", "twice@4", "ever@5", "ever@9"));
     EXPECT_TRUE(timers->hasTimer(3));
     EXPECT_FALSE(timers->hasTimer(1));
+}
+
+TEST_F(ComponentsTest, TimersTheToolkitRefusesLeaveNoTag)
+{
+    boot();
+    auto node = engine::Node::create();
+    auto timers = bindTimer(node);
+    EXPECT_EQ(timers->addTimer([] {}, 0.0, 0.0).second, 1);
+    EXPECT_EQ(timers->tagOf(1), nullptr);
+    expectError([&] { timers->addTimer([] {}, std::nan("")); }, "Timer argument error.");
+    EXPECT_EQ(timers->tagOf(2), nullptr);
+    expectError([&] { timers->addTimer({}); }, "Timer callback error.");
+    EXPECT_EQ(timers->tagOf(3), nullptr);
+    EXPECT_EQ(timers->addTimer([] {}).second, 4);
+    EXPECT_EQ(*timers->tagOf(4), "zztimer_component_1_4");
 }
 
 TEST_F(ComponentsTest, HasAndRemoveOnlyKnowTheirOwnIds)

@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/proxy/Toolkits/TimerProxy.h"
@@ -299,6 +301,36 @@ TEST_F(TimerProxyTest, ManyRemovalsOutsideAWalkKeepTheOthers)
     frames(1);
     EXPECT_EQ(fires, 40 + 60 * 100);
     EXPECT_EQ(timers->timerCount(), 40u);
+}
+
+// Runs `then` when destroyed, as an object held only by a timer callback may.
+class OnDestroy {
+public:
+    explicit OnDestroy(std::function<void()> then) : then_(std::move(then)) {}
+    OnDestroy(const OnDestroy&) = delete;
+    OnDestroy& operator=(const OnDestroy&) = delete;
+    ~OnDestroy() { then_(); }
+
+private:
+    std::function<void()> then_;
+};
+
+TEST_F(TimerProxyTest, CallbacksDestroyedBySweepMayAddAndRemoveTimers)
+{
+    std::vector<int> forever, added;
+    auto removesB = std::make_shared<OnDestroy>([&] { timers->removeTimer("B"); });
+    ASSERT_TRUE(timers->addTimer("A", [holder = std::move(removesB)] {}).value());
+    ASSERT_TRUE(timers->addTimer("B", record(forever), 0.0, -1.0).value());
+    frames(2);
+    EXPECT_THAT(forever, ElementsAre(1));
+    EXPECT_FALSE(timers->hasTimer("B"));
+    EXPECT_EQ(timers->timerCount(), 0u);
+
+    auto addsC = std::make_shared<OnDestroy>([&] { timers->addTimer("C", record(added)); });
+    ASSERT_TRUE(timers->addTimer("A", [holder = std::move(addsC)] {}).value());
+    frames(3);
+    EXPECT_THAT(added, ElementsAre(4));
+    EXPECT_EQ(timers->timerCount(), 0u);
 }
 
 }  // namespace
