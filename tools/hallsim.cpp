@@ -2,7 +2,9 @@
 // its argument or from standard input, and prints what the layer prints and
 // every call the layer makes on the host.
 
+#include <charconv>
 #include <chrono>
+#include <optional>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -162,6 +164,16 @@ private:
             error(text);
     }
 
+    // The whole text as a number in `base`, or nothing.
+    static std::optional<std::int64_t> parseNumber(const std::string& text, int base)
+    {
+        std::int64_t number = 0;
+        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number, base);
+        if (ec != std::errc() || end != text.data() + text.size())
+            return std::nullopt;
+        return number;
+    }
+
     void setHostValue(const std::string& name, const std::string& value)
     {
         auto& bridge = host_.dataBridge();
@@ -171,9 +183,12 @@ private:
             {"hall-id", &zz::LuaDataBridge::gameHallId},
             {"sp", &zz::LuaDataBridge::sp},
         };
-        if (auto it = numbers.find(name); it != numbers.end())
-            bridge.*(it->second) = std::stoll(value);
-        else if (name == "phone")
+        if (auto it = numbers.find(name); it != numbers.end()) {
+            auto number = parseNumber(value, 10);
+            if (!number)
+                return error("set: not a whole number: " + value);
+            bridge.*(it->second) = *number;
+        } else if (name == "phone")
             bridge.phoneNum = value;
         else if (name.rfind("str:", 0) == 0)
             bridge.strValues[name.substr(4)] = value;
@@ -189,10 +204,10 @@ private:
         int reasonType = 0;
         if (!(words >> id >> userId >> result >> reasonType))
             return error("usage: root ID USERID RESULT REASONTYPE [REASON]");
-        std::size_t used = 0;
-        long msgId = std::stol(id, &used, 16);
-        if (used != id.size() || msgId < 0 || msgId > 0xffffff)
+        auto parsed = parseNumber(id, 16);
+        if (!parsed || *parsed < 0 || *parsed > 0xffffff)
             return error("root: not a message id: " + id);
+        const std::int64_t msgId = *parsed;
         auto buffer = zz::ZZBuffer::create();
         buffer->writeChar(static_cast<int>(msgId >> 16));
         buffer->writeChar(static_cast<int>(msgId >> 8));
