@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/EventDispatcher.h"
+#include "support/OnDestroy.h"
 
 namespace {
 
@@ -258,17 +259,7 @@ TEST_F(EventDispatcherTest, ThrowingListenerLeavesDispatcherUsable)
     EXPECT_EQ(calls, (std::vector<std::string>{"thrower", "late", "after"}));
 }
 
-// Runs `then` when destroyed, as an object held only by a listener may.
-class OnDestroy {
-public:
-    explicit OnDestroy(std::function<void()> then) : then_(std::move(then)) {}
-    OnDestroy(const OnDestroy&) = delete;
-    OnDestroy& operator=(const OnDestroy&) = delete;
-    ~OnDestroy() { then_(); }
-
-private:
-    std::function<void()> then_;
-};
+using testing_support::OnDestroy;
 
 TEST_F(EventDispatcherTest, DestroyedListenersMayAddAndRemoveListeners)
 {

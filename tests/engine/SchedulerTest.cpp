@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Scheduler.h"
+#include "support/OnDestroy.h"
 
 namespace {
 
@@ -202,17 +203,7 @@ TEST(Scheduler, RefusesEmptyCallbackAndNestedUpdate)
     EXPECT_THROW(scheduler.update(0.1f), std::logic_error);
 }
 
-// Runs `then` when destroyed, as an object held only by a callback may.
-class OnDestroy {
-public:
-    explicit OnDestroy(std::function<void()> then) : then_(std::move(then)) {}
-    OnDestroy(const OnDestroy&) = delete;
-    OnDestroy& operator=(const OnDestroy&) = delete;
-    ~OnDestroy() { then_(); }
-
-private:
-    std::function<void()> then_;
-};
+using testing_support::OnDestroy;
 
 Scheduler::Callback holding(std::function<void()> then)
 {

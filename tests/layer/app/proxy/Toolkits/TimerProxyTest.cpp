@@ -14,6 +14,7 @@
 #include "app/proxy/Toolkits/TimerProxy.h"
 #include "runtime/Error.h"
 #include "support/LayerTest.h"
+#include "support/OnDestroy.h"
 
 namespace {
 
@@ -303,17 +304,7 @@ TEST_F(TimerProxyTest, ManyRemovalsOutsideAWalkKeepTheOthers)
     EXPECT_EQ(timers->timerCount(), 40u);
 }
 
-// Runs `then` when destroyed, as an object held only by a timer callback may.
-class OnDestroy {
-public:
-    explicit OnDestroy(std::function<void()> then) : then_(std::move(then)) {}
-    OnDestroy(const OnDestroy&) = delete;
-    OnDestroy& operator=(const OnDestroy&) = delete;
-    ~OnDestroy() { then_(); }
-
-private:
-    std::function<void()> then_;
-};
+using testing_support::OnDestroy;
 
 TEST_F(TimerProxyTest, CallbacksDestroyedBySweepMayAddAndRemoveTimers)
 {
