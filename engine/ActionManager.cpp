@@ -138,9 +138,23 @@ std::size_t Node::getNumberOfRunningActions() const
 void Node::cleanup()
 {
     stopAllActions();
-    for (const std::shared_ptr<Node>& child : children_) {
+    if (onCleanupCallback_) {
+        // Held here: the callback may replace itself.
+        const auto callback = onCleanupCallback_;
+        callback();
+    }
+    // A callback may change the children.
+    const std::vector<std::shared_ptr<Node>> children = children_;
+    for (const std::shared_ptr<Node>& child : children) {
         child->cleanup();
     }
+}
+
+void Node::removeFromParentAndCleanup()
+{
+    const std::shared_ptr<Node> keep = shared_from_this();
+    cleanup();
+    removeFromParent();
 }
 
 }  // namespace engine

@@ -70,6 +70,7 @@ void Director::setScene(const std::shared_ptr<Scene>& scene)
         if (old->isRunning()) {
             old->onExit();
         }
+        old->cleanup();
     }
     if (!keep->isRunning()) {
         keep->onEnter();
@@ -125,6 +126,7 @@ std::shared_ptr<Scene> Director::getRunningScene() const
 void Director::mainLoop(float dt)
 {
     ++frameCount_;
+    clock_.advance(dt);
     scheduler_.update(dt);
     actions_->update(dt * scheduler_.getTimeScale());
     http_.poll();

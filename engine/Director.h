@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/ActionManager.h"
+#include "engine/Clock.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerKeyboard.h"
 #include "engine/Geometry.h"
@@ -53,6 +54,9 @@ public:
     EventDispatcher& getEventDispatcher() { return dispatcher_; }
     TextureCache& getTextureCache() { return textures_; }
     SpriteFrameCache& getSpriteFrameCache() { return frames_; }
+    // The device clock, moved by every frame.
+    Clock& getClock() { return clock_; }
+    const Clock& getClock() const { return clock_; }
 
     void runWithScene(const std::shared_ptr<Scene>& scene);
     void replaceScene(const std::shared_ptr<Scene>& scene);
@@ -63,7 +67,7 @@ public:
     void setDisplayStats(bool show) { displayStats_ = show; }
     bool isDisplayStats() const { return displayStats_; }
 
-    // One frame: scheduler, actions (by the scheduler's time scale), then HTTP
+    // One frame: the clock, the scheduler, actions (by the scheduler's time scale), then HTTP
     // completions.
     void mainLoop(float dt);
     std::uint64_t getTotalFrames() const { return frameCount_; }
@@ -80,6 +84,7 @@ private:
     Size frameSize_;
     DesignResolution design_;
     bool designSet_ = false;  // until set, the design size follows the frame size
+    Clock clock_;
     Scheduler scheduler_;
     EventDispatcher dispatcher_;
     // Shared so that scenes can hold it weakly.

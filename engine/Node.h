@@ -145,8 +145,13 @@ public:
     std::shared_ptr<Action> getActionByTag(int tag) const;
     // Started and not yet stopped or done, paused ones included.
     std::size_t getNumberOfRunningActions() const;
-    // Stops the actions of the node and of its whole subtree.
+    // Stops the actions of the node and of its whole subtree, running each
+    // node's cleanup callback (a node before its children). A replaced scene
+    // is cleaned up.
     void cleanup();
+    void setOnCleanupCallback(std::function<void()> callback) { onCleanupCallback_ = std::move(callback); }
+    // cleanup(), then removeFromParent().
+    void removeFromParentAndCleanup();
 
     // One line of the dump: type, name, tag, z, position, size, visibility and
     // whatever the node type adds.
@@ -194,6 +199,7 @@ private:
     mutable std::uint32_t drawOrder_ = 0;
     std::function<void()> onEnterCallback_;
     std::function<void()> onExitCallback_;
+    std::function<void()> onCleanupCallback_;
 
     friend class ActionManager;
     // Hands the node to the action manager of its scene.

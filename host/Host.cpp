@@ -13,6 +13,11 @@ void Host::attach(engine::Engine& engine) {
     });
 }
 
+void Host::gotoCppMainScene() {
+    log_.record("gotoCppMainScene");
+    sceneManager_.showHallScene();
+}
+
 void CallLog::record(std::string line) {
     lines_.push_back(std::move(line));
     if (observer_) observer_(lines_.back());

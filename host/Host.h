@@ -106,6 +106,12 @@ public:
     void hideCppLoadingAnim() { loadingAnim_.hide(); }
     bool isLoadingAnimShown() const { return loadingAnim_.isShown(); }
     std::string getZZString(std::string_view key, std::string_view section) const { return strings_.get(key, section); }
+    // Leaves the layer's scene for the hall's own main scene (a new scene
+    // "HallScene" once attached); records "gotoCppMainScene".
+    void gotoCppMainScene();
+
+    // The auction data source's document; empty for the demo document.
+    std::string auctionDataPath;
 
     // Gives the scene manager and the toast the engine's director; the engine
     // must outlive the host's use of it. Every custom event dispatched on the

@@ -50,6 +50,15 @@ void ZZSceneManager::popScene()
     log_.record("popScene");
 }
 
+void ZZSceneManager::showHallScene()
+{
+    if (!director_)
+        return;
+    auto hall = engine::Scene::create();
+    hall->setName("HallScene");
+    director_->replaceScene(hall);
+}
+
 void ZZSceneManager::openGlobalUI(const std::shared_ptr<engine::Node>& view)
 {
     requireNode(view.get(), "openGlobalUI");

@@ -30,6 +30,9 @@ public:
     void pushScene(const std::shared_ptr<engine::Scene>& scene);
     // Leaves the top scene; records "popScene".
     void popScene();
+    // Replaces the running scene by a new empty scene "HallScene"; records
+    // nothing. Does nothing without a director.
+    void showHallScene();
     // Records "openGlobalUI <view name or type>"; the stand-in shows nothing.
     void openGlobalUI(const std::shared_ptr<engine::Node>& view);
 

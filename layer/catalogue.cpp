@@ -16,6 +16,13 @@
 #include "BuildInEx/mediator/BuildInExMediator.h"
 #include "BuildInEx/mediator/BuildInExScene.h"
 #include "app/components/init.h"
+#include "app/controller/AuctionScene/AuctionSceneController.h"
+#include "app/event/AuctionSceneEvent.h"
+#include "app/mediator/AuctionScene/AuctionButtonAction.h"
+#include "app/mediator/AuctionScene/AuctionScene.h"
+#include "app/mediator/AuctionScene/AuctionSceneMediator.h"
+#include "app/mediator/AuctionScene/AuctionTitleBar.h"
+#include "app/proxy/AuctionScene/AuctionSceneProxy.h"
 #include "app/controller/Toolkits/SoundController.h"
 #include "app/event/CommonEvent.h"
 #include "app/event/HelpAPIEvent.h"
@@ -130,6 +137,13 @@ rt::Catalogue catalogue()
         {"app.views.CommonDialog", loadCommonDialog},
         {"app.views.DropDownList", loadDropDownList},
         {"app.views.HelpList", loadHelpList},
+        {"app.event.AuctionSceneEvent", loadAuctionSceneEvent},
+        {"app.controller.AuctionScene.AuctionSceneController", loadAuctionSceneController},
+        {"app.mediator.AuctionScene.AuctionSceneMediator", loadAuctionSceneMediator},
+        {"app.proxy.AuctionScene.AuctionSceneProxy", loadAuctionSceneProxy},
+        {"app.mediator.AuctionScene.AuctionScene", loadAuctionScene},
+        {"app.mediator.AuctionScene.AuctionTitleBar", loadAuctionTitleBar},
+        {"app.mediator.AuctionScene.AuctionButtonAction", loadAuctionButtonAction},
     };
 }
 

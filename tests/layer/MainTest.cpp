@@ -110,7 +110,7 @@ TEST_F(MainTest, MissingEventTableIsReportedBetweenStarsAndTheRunEnds)
                                         [](const rt::ModuleDef& d) { return d.name == "BuildInEx.init"; }),
                          rt.catalogue().end());
     run(3);
-    for (int scene : {4, 11}) {
+    for (int scene : {2, 11}) {
         lines.clear();
         EXPECT_NO_THROW(run(scene));
         auto first = std::find(lines.begin(), lines.end(), kStars);

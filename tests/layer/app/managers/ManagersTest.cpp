@@ -57,10 +57,13 @@ protected:
 TEST_F(ManagersTest, BootCreatesEveryRowInKindOrderAndPrintsIt)
 {
     boot();
-    EXPECT_THAT(lines, ElementsAre("ProxyMgr:init", "HELP_API\tapp.proxy.Toolkits.HelperAPIProxy",
-                                   "SOUND\tapp.proxy.Toolkits.SoundProxy", "TIMER\tapp.proxy.Toolkits.TimerProxy",
-                                   "MediatorMgr:init", "SCENE\tapp.mediator.Toolkits.SceneMediator",
+    EXPECT_THAT(lines, ElementsAre("ProxyMgr:init", "AUCTION_SCENE\tapp.proxy.AuctionScene.AuctionSceneProxy",
+                                   "HELP_API\tapp.proxy.Toolkits.HelperAPIProxy", "SOUND\tapp.proxy.Toolkits.SoundProxy",
+                                   "TIMER\tapp.proxy.Toolkits.TimerProxy", "MediatorMgr:init",
+                                   "AUCTION_SCENE\tapp.mediator.AuctionScene.AuctionSceneMediator",
+                                   "<AuctionSceneMediator | init - ", "SCENE\tapp.mediator.Toolkits.SceneMediator",
                                    "ControllerMgr:ctor", "ControllerMgr:init",
+                                   "AUCTION_SCENE\tapp.controller.AuctionScene.AuctionSceneController",
                                    "SOUND\tapp.controller.Toolkits.SoundController"));
     ASSERT_NE(timer(), nullptr);
     EXPECT_EQ(timer()->className(), "TimerProxy");
@@ -141,7 +144,7 @@ TEST_F(ManagersTest, FailedLookupThroughABasePrintsTheManagersLineThenTheBases)
 TEST_F(ManagersTest, LookupOfAKeyTheRegistryLacksFailsTheAssertion)
 {
     boot();
-    const rt::Value& absent = controller()->getProxyRegistry()->get("AUCTION_SCENE");
+    const rt::Value& absent = controller()->getProxyRegistry()->get("EXAMPLE");
     EXPECT_THROW(controller()->getProxy(absent), rt::AssertionError);
     EXPECT_THROW(controller()->getMediator(absent), rt::AssertionError);
     EXPECT_THROW(mediator()->getProxy(absent), rt::AssertionError);
@@ -154,10 +157,14 @@ TEST_F(ManagersTest, InitRegistryMergesAndTwiceChangesNothing)
     rt.global("ProxyRegistry").table()->set("EXTRA", "app.proxy.Extra");
     loadRegistries();
     const auto proxies = fields("ProxyRegistry");
-    EXPECT_THAT(proxies, ElementsAre("EXTRA=app.proxy.Extra", "HELP_API=app.proxy.Toolkits.HelperAPIProxy",
-                                     "SOUND=app.proxy.Toolkits.SoundProxy", "TIMER=app.proxy.Toolkits.TimerProxy"));
-    EXPECT_THAT(fields("ControllerRegistry"), ElementsAre("SOUND=app.controller.Toolkits.SoundController"));
-    EXPECT_THAT(fields("MediatorRegistry"), ElementsAre("SCENE=app.mediator.Toolkits.SceneMediator"));
+    EXPECT_THAT(proxies, ElementsAre("AUCTION_SCENE=app.proxy.AuctionScene.AuctionSceneProxy", "EXTRA=app.proxy.Extra",
+                                     "HELP_API=app.proxy.Toolkits.HelperAPIProxy", "SOUND=app.proxy.Toolkits.SoundProxy",
+                                     "TIMER=app.proxy.Toolkits.TimerProxy"));
+    EXPECT_THAT(fields("ControllerRegistry"),
+                ElementsAre("AUCTION_SCENE=app.controller.AuctionScene.AuctionSceneController",
+                            "SOUND=app.controller.Toolkits.SoundController"));
+    EXPECT_THAT(fields("MediatorRegistry"), ElementsAre("AUCTION_SCENE=app.mediator.AuctionScene.AuctionSceneMediator",
+                                                        "SCENE=app.mediator.Toolkits.SceneMediator"));
 
     layer::publishInitRegistry(rt);
     rt.global("init_registry")

@@ -1,0 +1,24 @@
+#include "engine/Clock.h"
+
+#include <chrono>
+#include <cmath>
+
+namespace engine {
+
+std::int64_t Clock::now() const
+{
+    if (fixed_)
+        return static_cast<std::int64_t>(std::floor(*fixed_));
+    const auto since = std::chrono::system_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::seconds>(since).count();
+}
+
+std::tm Clock::localTime() const
+{
+    const auto t = static_cast<std::time_t>(now());
+    std::tm local{};
+    localtime_r(&t, &local);
+    return local;
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#include "app/mediator/AuctionScene/AuctionButtonAction.h"
+
+namespace layer {
+namespace {
+
+constexpr const char* kModule = "app.mediator.AuctionScene.AuctionButtonAction";
+
+const UiList& layout()
+{
+    static const UiList list{
+        {.n = "btn", .t = "btn", .x = 0, .y = 0, .arc = engine::Vec2{0, 0},
+         .res = {"Auction/auction_btn_red.png", "Auction/auction_btn_red.png"}},
+    };
+    return list;
+}
+
+}  // namespace
+
+std::shared_ptr<AuctionButtonAction> AuctionButtonAction::create(rt::Runtime& rt, rt::TablePtr data)
+{
+    auto layer = std::make_shared<AuctionButtonAction>(rt, std::move(data));
+    layer->buildUis(layout());
+    return layer;
+}
+
+AuctionButtonAction::AuctionButtonAction(rt::Runtime& rt, rt::TablePtr data)
+    : AuctionLayer(rt, kModule), data_(std::move(data))
+{
+}
+
+void AuctionButtonAction::setBtnCallBack(engine::Widget::ClickListener callback)
+{
+    if (auto button = uiAs<engine::Widget>("btn"))
+        button->addClickEventListener(std::move(callback));
+}
+
+rt::Value loadAuctionButtonAction(rt::Runtime& rt)
+{
+    rt.require("app.utilities.GenUiUtil");
+    return loadAuctionModule(rt);
+}
+
+}  // namespace layer

@@ -1,0 +1,31 @@
+#pragma once
+// The red action button that several auction pages place at their bottom;
+// each page chooses what a click does.
+
+#include <memory>
+
+#include "app/mediator/AuctionScene/AuctionLayer.h"
+#include "engine/Widget.h"
+#include "runtime/Value.h"
+
+namespace layer {
+
+class AuctionButtonAction : public AuctionLayer {
+public:
+    // `data` is kept and not read.
+    static std::shared_ptr<AuctionButtonAction> create(rt::Runtime& rt, rt::TablePtr data = {});
+    AuctionButtonAction(rt::Runtime& rt, rt::TablePtr data);
+    const char* typeName() const override { return "AuctionButtonAction"; }
+
+    // `callback` hears the button's clicks, with the button.
+    void setBtnCallBack(engine::Widget::ClickListener callback);
+    const rt::TablePtr& getData() const { return data_; }
+
+private:
+    rt::TablePtr data_;
+};
+
+// Module "app.mediator.AuctionScene.AuctionButtonAction".
+rt::Value loadAuctionButtonAction(rt::Runtime& rt);
+
+}  // namespace layer

@@ -1,0 +1,55 @@
+#include "app/proxy/AuctionScene/AuctionSceneProxy.h"
+
+#include <vector>
+
+#include "app/managers/ComponentClass.h"
+#include "app/managers/ProxyManager.h"
+#include "engine/Engine.h"
+#include "host/Host.h"
+#include "packages/framebase/LogUtils.h"
+#include "runtime/Error.h"
+
+namespace layer {
+namespace {
+
+constexpr const char* kDemoDocument = "Auction/auction_data.json";
+
+}  // namespace
+
+const AuctionDocument& AuctionSceneProxy::document()
+{
+    const std::string& configured = rt_.host().auctionDataPath;
+    const std::string path = configured.empty() ? kDemoDocument : configured;
+    if (loadedPath_ == path)
+        return document_;
+    loadedPath_ = path;
+
+    std::vector<std::string> problems;
+    const std::optional<std::string> text = rt_.engine().fileUtils().getDataFromFile(path);
+    if (text)
+        document_ = readAuctionDocument(*text, problems);
+    else {
+        document_ = {};
+        problems.push_back("cannot read the file");
+    }
+    for (const std::string& problem : problems)
+        trackback(rt_, "<AuctionSceneProxy | load - " + path + ": " + problem, rt::traceback());
+    return document_;
+}
+
+std::shared_ptr<AuctionSceneProxy> retrieveAuctionSceneProxy(rt::Runtime& rt)
+{
+    const auto manager = proxyMgr(rt);
+    const rt::TablePtr registry = manager->getProxyRegistry();
+    auto proxy = std::dynamic_pointer_cast<AuctionSceneProxy>(
+        manager->retrieveProxy(registry ? registry->get("AUCTION_SCENE") : rt::Value()));
+    rt::check(proxy != nullptr, "<AuctionSceneProxy | the auction data source does not exist");
+    return proxy;
+}
+
+rt::Value loadAuctionSceneProxy(rt::Runtime&)
+{
+    return defineComponent<AuctionSceneProxy, Proxy>("AuctionSceneProxy");
+}
+
+}  // namespace layer
