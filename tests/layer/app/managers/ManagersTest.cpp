@@ -160,18 +160,19 @@ TEST_F(ManagersTest, InitRegistryMergesAndTwiceChangesNothing)
     EXPECT_THAT(proxies, ElementsAre("AUCTION_SCENE=app.proxy.AuctionScene.AuctionSceneProxy", "EXTRA=app.proxy.Extra",
                                      "HELP_API=app.proxy.Toolkits.HelperAPIProxy", "SOUND=app.proxy.Toolkits.SoundProxy",
                                      "TIMER=app.proxy.Toolkits.TimerProxy"));
-    EXPECT_THAT(fields("ControllerRegistry"),
-                ElementsAre("AUCTION_SCENE=app.controller.AuctionScene.AuctionSceneController",
-                            "SOUND=app.controller.Toolkits.SoundController"));
-    EXPECT_THAT(fields("MediatorRegistry"), ElementsAre("AUCTION_SCENE=app.mediator.AuctionScene.AuctionSceneMediator",
-                                                        "SCENE=app.mediator.Toolkits.SceneMediator"));
+    const auto controllers = fields("ControllerRegistry");
+    EXPECT_THAT(controllers, ElementsAre("AUCTION_SCENE=app.controller.AuctionScene.AuctionSceneController",
+                                         "SOUND=app.controller.Toolkits.SoundController"));
+    const auto mediators = fields("MediatorRegistry");
+    EXPECT_THAT(mediators, ElementsAre("AUCTION_SCENE=app.mediator.AuctionScene.AuctionSceneMediator",
+                                       "SCENE=app.mediator.Toolkits.SceneMediator"));
 
     layer::publishInitRegistry(rt);
     rt.global("init_registry")
         .call({"app.managers.ControllerRegistry", "app.managers.MediatorRegistry", "app.managers.ProxyRegistry"});
     EXPECT_EQ(fields("ProxyRegistry"), proxies);
-    EXPECT_THAT(fields("ControllerRegistry"), ElementsAre("SOUND=app.controller.Toolkits.SoundController"));
-    EXPECT_THAT(fields("MediatorRegistry"), ElementsAre("SCENE=app.mediator.Toolkits.SceneMediator"));
+    EXPECT_EQ(fields("ControllerRegistry"), controllers);
+    EXPECT_EQ(fields("MediatorRegistry"), mediators);
     EXPECT_THROW(rt.global("init_registry").call({"app.managers.ControllerRegistry"}), rt::AssertionError);
 }
 
