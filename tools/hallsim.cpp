@@ -190,6 +190,14 @@ private:
             bridge.*(it->second) = *number;
         } else if (name == "phone")
             bridge.phoneNum = value;
+        else if (name == "auction-data")
+            host_.auctionDataPath = fs::absolute(value).string();
+        else if (name == "clock") {
+            auto seconds = parseNumber(value, 10);
+            if (!seconds)
+                return error("set: not a whole number: " + value);
+            engine_.director().getClock().set(*seconds);
+        }
         else if (name.rfind("str:", 0) == 0)
             bridge.strValues[name.substr(4)] = value;
         else
