@@ -38,6 +38,13 @@
 #include "app/utilities/ToolAnim.h"
 #include "app/utilities/ZZNodeEx.h"
 #include "app/utilities/init.h"
+#include "app/utilities/JsonDecorator.h"
+#include "app/utilities/ToolCom.h"
+#include "app/utilities/ToolProps.h"
+#include "app/utilities/ToolString.h"
+#include "app/utilities/dateTool.h"
+#include "app/utilities/phoneTool.h"
+#include "app/utilities/zzutils.h"
 #include "app/views/CMImageFont.h"
 #include "app/views/CommonDialog.h"
 #include "app/views/DropDownList.h"
@@ -118,6 +125,13 @@ rt::Catalogue catalogue()
         {"app.utilities.ZZNodeEx", loadZZNodeEx},
         {"app.utilities.GenUiUtil", loadGenUiUtil},
         {"app.utilities.ToolAnim", loadToolAnim},
+        {"app.utilities.ToolCom", loadToolCom},
+        {"app.utilities.dateTool", loadDateTool},
+        {"app.utilities.phoneTool", loadPhoneTool},
+        {"app.utilities.ToolProps", loadToolProps},
+        {"app.utilities.ToolString", loadToolString},
+        {"app.utilities.zzutils", loadZzutils},
+        {"app.utilities.JsonDecorator", loadJsonDecorator},
         {"app.views.init", loadViewsInit},
         {"app.views.StyleUIMgr", loadStyleUIMgr},
         {"app.views.StyleBtn", loadStyleBtn},
