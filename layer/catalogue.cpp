@@ -39,6 +39,9 @@
 #include "app/utilities/ZZNodeEx.h"
 #include "app/utilities/init.h"
 #include "app/utilities/JsonDecorator.h"
+#include "app/utilities/LuaNativeBridge.h"
+#include "app/utilities/UmengManager.h"
+#include "app/umengEventDefine.h"
 #include "app/utilities/ToolCom.h"
 #include "app/utilities/ToolProps.h"
 #include "app/utilities/ToolString.h"
@@ -132,6 +135,9 @@ rt::Catalogue catalogue()
         {"app.utilities.ToolString", loadToolString},
         {"app.utilities.zzutils", loadZzutils},
         {"app.utilities.JsonDecorator", loadJsonDecorator},
+        {"app.utilities.LuaNativeBridge", loadLuaNativeBridge},
+        {"app.utilities.UmengManager", loadUmengManager},
+        {"app.umengEventDefine", loadUmengEventDefine},
         {"app.views.init", loadViewsInit},
         {"app.views.StyleUIMgr", loadStyleUIMgr},
         {"app.views.StyleBtn", loadStyleBtn},

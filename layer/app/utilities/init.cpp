@@ -27,6 +27,7 @@ rt::Value loadUtilitiesInit(rt::Runtime& rt)
     rt.require("app.utilities.zzutils");
     rt.require("app.utilities.ToolProps");
     rt.require("app.utilities.ToolAnim");
+    rt.require("app.utilities.UmengManager");
     return {};
 }
 
