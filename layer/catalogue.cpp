@@ -16,6 +16,7 @@
 #include "BuildInEx/mediator/BuildInExMediator.h"
 #include "BuildInEx/mediator/BuildInExScene.h"
 #include "app/components/init.h"
+#include "app/dataorm/ZZSQLiteManager.h"
 #include "app/controller/Toolkits/SoundController.h"
 #include "app/event/CommonEvent.h"
 #include "app/event/HelpAPIEvent.h"
@@ -138,6 +139,7 @@ rt::Catalogue catalogue()
         {"app.utilities.LuaNativeBridge", loadLuaNativeBridge},
         {"app.utilities.UmengManager", loadUmengManager},
         {"app.umengEventDefine", loadUmengEventDefine},
+        {"app.dataorm.ZZSQLiteManager", loadZZSQLiteManager},
         {"app.views.init", loadViewsInit},
         {"app.views.StyleUIMgr", loadStyleUIMgr},
         {"app.views.StyleBtn", loadStyleBtn},

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <utility>
 
+#include "app/GlobalObject.h"
 #include "host/Host.h"
-#include "runtime/Error.h"
 
 namespace layer {
 namespace {
@@ -42,11 +42,7 @@ umengEventDefine::umengEventDefine(std::map<int, std::string> keys) : strUmengEv
 
 std::shared_ptr<umengEventDefine> umengEventDefines(rt::Runtime& rt)
 {
-    if (!rt.hasGlobal(kGlobal))
-        rt.require("app.umengEventDefine");
-    auto defines = rt.globalObject<umengEventDefine>(kGlobal);
-    rt::check(defines != nullptr, "G_UmengEvent_Define_ is not the event definitions");
-    return defines;
+    return globalOf<umengEventDefine>(rt, kGlobal, "app.umengEventDefine");
 }
 
 rt::Value loadUmengEventDefine(rt::Runtime& rt)

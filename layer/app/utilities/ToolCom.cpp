@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "app/GlobalObject.h"
 #include "engine/Engine.h"
 #include "runtime/Error.h"
 
@@ -140,12 +141,7 @@ void ToolCom::setNodeGray(const std::shared_ptr<engine::Node>& node, bool childr
             setNodeGray(child, true);
 }
 
-std::shared_ptr<ToolCom> toolCom(const rt::Runtime& rt)
-{
-    auto tool = rt.globalObject<ToolCom>(kGlobal);
-    rt::check(tool != nullptr, "ToolCom does not exist: app.utilities.ToolCom is not loaded");
-    return tool;
-}
+std::shared_ptr<ToolCom> toolCom(rt::Runtime& rt) { return globalOf<ToolCom>(rt, kGlobal, "app.utilities.ToolCom"); }
 
 rt::Value loadToolCom(rt::Runtime& rt)
 {

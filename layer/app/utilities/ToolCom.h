@@ -42,8 +42,8 @@ private:
     rt::Runtime& rt_;
 };
 
-// The global `ToolCom`; fails an assertion when it does not exist.
-std::shared_ptr<ToolCom> toolCom(const rt::Runtime& rt);
+// The global `ToolCom`, loading its module when absent.
+std::shared_ptr<ToolCom> toolCom(rt::Runtime& rt);
 
 // Module "app.utilities.ToolCom": sets the global `ToolCom` anew.
 rt::Value loadToolCom(rt::Runtime& rt);

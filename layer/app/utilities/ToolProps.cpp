@@ -4,9 +4,9 @@
 #include <array>
 #include <string_view>
 
+#include "app/GlobalObject.h"
 #include "engine/Engine.h"
 #include "packages/framebase/i18nUtils.h"
-#include "runtime/Error.h"
 
 namespace layer {
 namespace {
@@ -79,17 +79,14 @@ std::string ToolProps::getPropName(std::int64_t id) const
     return {};
 }
 
-std::shared_ptr<ToolProps> toolProps(const rt::Runtime& rt)
+std::shared_ptr<ToolProps> toolProps(rt::Runtime& rt)
 {
-    auto props = rt.globalObject<ToolProps>(kGlobal);
-    rt::check(props != nullptr, "ToolProps does not exist: app.utilities.ToolProps is not loaded");
-    return props;
+    return globalOf<ToolProps>(rt, kGlobal, "app.utilities.ToolProps");
 }
 
 rt::Value loadToolProps(rt::Runtime& rt)
 {
-    if (!rt.hasGlobal(kGlobal))
-        rt.setGlobal(kGlobal, std::make_shared<ToolProps>(rt));
+    publishOnce<ToolProps>(rt, kGlobal, rt);
     return {};
 }
 

@@ -47,8 +47,8 @@ private:
     rt::Runtime& rt_;
 };
 
-// The global `ToolProps`; fails an assertion when it does not exist.
-std::shared_ptr<ToolProps> toolProps(const rt::Runtime& rt);
+// The global `ToolProps`, loading its module when absent.
+std::shared_ptr<ToolProps> toolProps(rt::Runtime& rt);
 
 // Module "app.utilities.ToolProps": creates the global `ToolProps` when absent.
 rt::Value loadToolProps(rt::Runtime& rt);

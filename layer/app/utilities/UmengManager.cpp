@@ -1,7 +1,7 @@
 #include "app/utilities/UmengManager.h"
 
+#include "app/GlobalObject.h"
 #include "packages/framebase/LogUtils.h"
-#include "runtime/Error.h"
 
 namespace layer {
 namespace {
@@ -68,19 +68,16 @@ void UmengManager::noticeError(const rt::Value& value)
         bridge_->sendUmengErrorReport2Java(text);
 }
 
-std::shared_ptr<UmengManager> umengManager(const rt::Runtime& rt)
+std::shared_ptr<UmengManager> umengManager(rt::Runtime& rt)
 {
-    auto manager = rt.globalObject<UmengManager>(kGlobal);
-    rt::check(manager != nullptr, "UmengManager does not exist: app.utilities.UmengManager is not loaded");
-    return manager;
+    return globalOf<UmengManager>(rt, kGlobal, "app.utilities.UmengManager");
 }
 
 rt::Value loadUmengManager(rt::Runtime& rt)
 {
     rt.require("app.umengEventDefine");
     rt.require("app.utilities.LuaNativeBridge");
-    if (!rt.hasGlobal(kGlobal))
-        rt.setGlobal(kGlobal, std::make_shared<UmengManager>(rt));
+    publishOnce<UmengManager>(rt, kGlobal, rt);
     return rt.global(kGlobal);
 }
 

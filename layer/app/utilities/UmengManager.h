@@ -47,8 +47,8 @@ private:
     int m_sceneIndex = -1;
 };
 
-// The global `UmengManager`; fails an assertion when it does not exist.
-std::shared_ptr<UmengManager> umengManager(const rt::Runtime& rt);
+// The global `UmengManager`, loading its module when absent.
+std::shared_ptr<UmengManager> umengManager(rt::Runtime& rt);
 
 // Module "app.utilities.UmengManager": loads the event definitions and the
 // bridge, creates the global when absent and gives it.

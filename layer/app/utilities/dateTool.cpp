@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/GlobalObject.h"
 #include "runtime/Error.h"
 
 namespace layer {
@@ -38,8 +39,7 @@ std::string dateTool::secondToDate(std::optional<std::int64_t> time, std::string
 
 rt::Value loadDateTool(rt::Runtime& rt)
 {
-    if (!rt.hasGlobal(kGlobal))
-        rt.setGlobal(kGlobal, std::make_shared<dateTool>());
+    publishOnce<dateTool>(rt, kGlobal);
     return {};
 }
 
