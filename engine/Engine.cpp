@@ -6,7 +6,8 @@ Engine::Engine(const EngineConfig& config)
     : fileUtils_(config.writableDir, config.resourceRoot),
       userDefault_(config.writableDir / "UserDefault.json"),
       director_(config.frameSize, http_, &fileUtils_),
-      audio_(fileUtils_, director_.getScheduler())
+      audio_(fileUtils_, director_.getScheduler()),
+      platform_(config.platform)
 {
 }
 

@@ -9,6 +9,7 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/HttpClient.h"
+#include "engine/StaticCallBridge.h"
 #include "engine/UserDefault.h"
 
 namespace engine {
@@ -17,6 +18,7 @@ struct EngineConfig {
     std::filesystem::path writableDir;   // created when absent
     std::filesystem::path resourceRoot;  // where relative search paths start
     Size frameSize{1280, 720};
+    TargetPlatform platform = TargetPlatform::Linux;
 };
 
 class Engine {
@@ -32,6 +34,10 @@ public:
     Director& director() { return director_; }
     AudioEngine& audio() { return audio_; }
     ComponentRegistry& components() { return components_; }
+    StaticCallBridge& staticCalls() { return staticCalls_; }
+
+    TargetPlatform getTargetPlatform() const { return platform_; }
+    void setTargetPlatform(TargetPlatform platform) { platform_ = platform; }
 
 private:
     Console console_;
@@ -41,6 +47,8 @@ private:
     Director director_;
     AudioEngine audio_;  // after the director: its frame entry is in the director's scheduler
     ComponentRegistry components_;
+    StaticCallBridge staticCalls_;
+    TargetPlatform platform_;
 };
 
 }  // namespace engine

@@ -20,6 +20,14 @@ Node::~Node()
     }
 }
 
+void Node::setShaderProgram(std::string_view name)
+{
+    if (!name.empty() && name != kShaderUIGrayScale) {
+        throw std::invalid_argument("no shader program named '" + std::string(name) + "'");
+    }
+    program_ = name;
+}
+
 std::shared_ptr<Scene> Scene::create() { return std::make_shared<Scene>(); }
 
 void Node::checkNewChild(const std::shared_ptr<Node>& child) const
@@ -322,6 +330,10 @@ std::string Node::describeGeometry() const
     if (rotation_ != 0) {
         std::snprintf(extra, sizeof extra, " rotation=%g", static_cast<double>(rotation_));
         line += extra;
+    }
+    if (!program_.empty()) {
+        line += " program=";
+        line += program_;
     }
     return line;
 }

@@ -23,6 +23,9 @@ namespace engine {
 class Action;
 class ActionManager;
 
+// The engine's built-in greyscale shader program.
+inline constexpr std::string_view kShaderUIGrayScale = "ShaderUIGrayScale";
+
 class Node : public std::enable_shared_from_this<Node> {
 public:
     static constexpr int kInvalidTag = -1;
@@ -97,6 +100,12 @@ public:
     void setCascadeOpacityEnabled(bool on) { cascadeOpacity_ = on; }
     bool isCascadeOpacityEnabled() const { return cascadeOpacity_; }
 
+    // The shader program the node draws with, by name: empty for the default
+    // one, else a built-in program (kShaderUIGrayScale); any other name fails
+    // with std::invalid_argument.
+    void setShaderProgram(std::string_view name);
+    const std::string& getShaderProgram() const { return program_; }
+
     // Transforms; world space is the space of the root of the node's tree
     // (the scene).
     AffineTransform getNodeToParentTransform() const;
@@ -161,7 +170,7 @@ public:
 
 protected:
     // describe() in parts: type, name, tag, z, position, size, hidden, scale,
-    // rotation; then colour and opacity when not the defaults.
+    // rotation, shader program; then colour and opacity when not the defaults.
     std::string describeGeometry() const;
     void describeColor(std::string& line) const;
 
@@ -190,6 +199,7 @@ private:
     float scaleY_ = 1;
     float rotation_ = 0;
     Color3B color_;
+    std::string program_;
     std::uint8_t opacity_ = 255;
     bool cascadeColor_ = false;
     bool cascadeOpacity_ = false;

@@ -1,8 +1,37 @@
 #include "host/Host.h"
 
+#include <charconv>
+
 #include "engine/Engine.h"
 
 namespace zz {
+
+namespace {
+
+constexpr std::string_view kUmengEventsFile = "host/umeng_events.json";
+
+// Entries whose key is not a whole number or whose value is not a text are skipped.
+std::map<int, std::string> readEventKeys(const engine::FileUtils& files) {
+    std::map<int, std::string> keys;
+    const auto data = files.getDataFromFile(kUmengEventsFile);
+    if (!data) return keys;
+    rt::Value parsed;
+    try {
+        parsed = JsonCodec().decode(*data);
+    } catch (const JsonError&) {
+        return keys;
+    }
+    const rt::Table* table = parsed.table();
+    if (!table) return keys;
+    for (const auto& [index, key] : table->fields) {
+        int n = 0;
+        auto [end, ec] = std::from_chars(index.data(), index.data() + index.size(), n);
+        if (ec == std::errc() && end == index.data() + index.size() && key.isText()) keys[n] = *key.text();
+    }
+    return keys;
+}
+
+}  // namespace
 
 void Host::attach(engine::Engine& engine) {
     sceneManager_.setDirector(&engine.director());
@@ -11,6 +40,10 @@ void Host::attach(engine::Engine& engine) {
     engine.director().getEventDispatcher().setCustomEventObserver([handle](const engine::EventCustom& event) {
         if (auto log = handle.lock()) (*log)->record("globalEvent " + event.getEventName());
     });
+    engine.staticCalls().setObserver([handle](std::string_view line) {
+        if (auto log = handle.lock()) (*log)->record(std::string(line));
+    });
+    umengEventKeys_ = readEventKeys(engine.fileUtils());
 }
 
 void Host::gotoCppMainScene() {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "host/HostStrings.h"
+#include "host/JsonCodec.h"
 #include "host/LoadingAnim.h"
 #include "host/LuaToast.h"
 #include "host/ZZBuffer.h"
@@ -113,10 +114,20 @@ public:
     // The auction data source's document; empty for the demo document.
     std::string auctionDataPath;
 
+    std::shared_ptr<JsonCodec> luaopen_cjson() const { return std::make_shared<JsonCodec>(); }
+
+    // The class of the host's Android activity, which receives the analytics calls.
+    const std::string& activityClassPath() const { return activityClassPath_; }
+    void setActivityClassPath(std::string path) { activityClassPath_ = std::move(path); }
+    // The host's analytics event keys by event index, read by `attach` from
+    // the resource "host/umeng_events.json" (an object of index texts to keys).
+    const std::map<int, std::string>& umengEventKeys() const { return umengEventKeys_; }
+
     // Gives the scene manager and the toast the engine's director; the engine
     // must outlive the host's use of it. Every custom event dispatched on the
     // director's dispatcher is then logged as "globalEvent NAME" while this
-    // host lives.
+    // host lives, and so is every call on the engine's static-call bridge
+    // ("java CLASS.METHOD DESCRIPTOR ARGS").
     void attach(engine::Engine& engine);
 
 private:
@@ -128,6 +139,8 @@ private:
     LuaToast toast_;
     LoadingAnim loadingAnim_;
     HostStrings strings_;
+    std::string activityClassPath_ = "com/zz/hall/HallActivity";
+    std::map<int, std::string> umengEventKeys_;
     // Seen by the dispatcher's observer, which may outlive the host.
     std::shared_ptr<CallLog*> logHandle_ = std::make_shared<CallLog*>(&log_);
 };

@@ -23,6 +23,7 @@
 #include "app/mediator/AuctionScene/AuctionSceneMediator.h"
 #include "app/mediator/AuctionScene/AuctionTitleBar.h"
 #include "app/proxy/AuctionScene/AuctionSceneProxy.h"
+#include "app/dataorm/ZZSQLiteManager.h"
 #include "app/controller/Toolkits/SoundController.h"
 #include "app/event/CommonEvent.h"
 #include "app/event/HelpAPIEvent.h"
@@ -45,6 +46,16 @@
 #include "app/utilities/ToolAnim.h"
 #include "app/utilities/ZZNodeEx.h"
 #include "app/utilities/init.h"
+#include "app/utilities/JsonDecorator.h"
+#include "app/utilities/LuaNativeBridge.h"
+#include "app/utilities/UmengManager.h"
+#include "app/umengEventDefine.h"
+#include "app/utilities/ToolCom.h"
+#include "app/utilities/ToolProps.h"
+#include "app/utilities/ToolString.h"
+#include "app/utilities/dateTool.h"
+#include "app/utilities/phoneTool.h"
+#include "app/utilities/zzutils.h"
 #include "app/views/CMImageFont.h"
 #include "app/views/CommonDialog.h"
 #include "app/views/DropDownList.h"
@@ -125,6 +136,17 @@ rt::Catalogue catalogue()
         {"app.utilities.ZZNodeEx", loadZZNodeEx},
         {"app.utilities.GenUiUtil", loadGenUiUtil},
         {"app.utilities.ToolAnim", loadToolAnim},
+        {"app.utilities.ToolCom", loadToolCom},
+        {"app.utilities.dateTool", loadDateTool},
+        {"app.utilities.phoneTool", loadPhoneTool},
+        {"app.utilities.ToolProps", loadToolProps},
+        {"app.utilities.ToolString", loadToolString},
+        {"app.utilities.zzutils", loadZzutils},
+        {"app.utilities.JsonDecorator", loadJsonDecorator},
+        {"app.utilities.LuaNativeBridge", loadLuaNativeBridge},
+        {"app.utilities.UmengManager", loadUmengManager},
+        {"app.umengEventDefine", loadUmengEventDefine},
+        {"app.dataorm.ZZSQLiteManager", loadZZSQLiteManager},
         {"app.views.init", loadViewsInit},
         {"app.views.StyleUIMgr", loadStyleUIMgr},
         {"app.views.StyleBtn", loadStyleBtn},

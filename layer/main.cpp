@@ -1,10 +1,10 @@
 #include "main.h"
 
 #include <array>
-#include <ctime>
 #include <string_view>
 
 #include "app/managers/ZZFacade.h"
+#include "app/utilities/dateTool.h"
 #include "engine/Engine.h"
 #include "packages/framebase/LogUtils.h"
 #include "packages/framebase/frameBaseInitialization.h"
@@ -45,16 +45,6 @@ constexpr std::string_view kFruitType = "e_type_fruit";
 const std::string kStars(46, '*');
 const std::string kHashes(44, '#');
 
-std::string localTimeText()
-{
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &local);
-    return buf;
-}
-
 void loadStringTable(rt::Runtime& rt) { currentI18n(rt).load("app.string", "zh"); }
 
 void boot(rt::Runtime& rt)
@@ -80,7 +70,7 @@ void boot(rt::Runtime& rt)
     rt.require("app.init");
 
     cclog(rt, "%s", kHashes);
-    cclog(rt, "Zuzu Script Module Layer, started at %s", localTimeText());
+    cclog(rt, "Zuzu Script Module Layer, started at %s", dateTool::secondToDate());
     if (debugLevel(rt) > 1)
         ccdump(rt, rt.global("zz_SysEnv"), "Zuzu Script Modlue Environment (zz_SysEnv)");
     cclog(rt, "%s", kHashes);

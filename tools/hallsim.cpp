@@ -94,6 +94,8 @@ private:
                 return report(hallsim::setZZString(host_, name, restOf(words)));
             if (!(words >> value))
                 return error("usage: set NAME VALUE");
+            if (name == "platform")
+                return setPlatform(value);
             setHostValue(name, value);
         } else if (command == "default") {
             std::string key;
@@ -172,6 +174,17 @@ private:
         if (ec != std::errc() || end != text.data() + text.size())
             return std::nullopt;
         return number;
+    }
+
+    // The engine's target platform; the layer reads it when it first runs.
+    void setPlatform(const std::string& value)
+    {
+        if (prepared_)
+            return error("set platform must come before the first run");
+        auto platform = engine::targetPlatformFromName(value);
+        if (!platform)
+            return error("set: unknown platform: " + value + " (android, iphone, ipad, mac, linux)");
+        engine_.setTargetPlatform(*platform);
     }
 
     void setHostValue(const std::string& name, const std::string& value)

@@ -28,6 +28,7 @@ rt::Value loadAppInit(rt::Runtime& rt)
 
     rt.require("app.utilities.init");
     rt.require("app.views.init");
+    rt.require("app.dataorm.ZZSQLiteManager");
 
     rt.require("app.managers.ZZFacade");
 

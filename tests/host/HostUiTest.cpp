@@ -104,4 +104,26 @@ TEST_F(HostUiTest, NewButtonWithImagesOrLoadingThemLater)
     EXPECT_TRUE(derived->getTouchListener()->isRegistered());
 }
 
+TEST_F(HostUiTest, StaticCallsAreLoggedOnceAttached)
+{
+    auto& bridge = eng.staticCalls();
+    bridge.callStaticMethod("com/zz/A", "before", {}, "()V");
+    host.attach(eng);
+    bridge.callStaticMethod(host.activityClassPath(), "sendUmengEvent", {"k"}, "(Ljava/lang/String;)V");
+    EXPECT_EQ(host.callLog().lines(),
+              (Lines{"java com/zz/hall/HallActivity.sendUmengEvent (Ljava/lang/String;)V \"k\""}));
+}
+
+TEST_F(HostUiTest, AnalyticsEventKeysComeFromTheHostsResource)
+{
+    EXPECT_TRUE(host.umengEventKeys().empty());
+    host.attach(eng);
+    const auto& keys = host.umengEventKeys();
+    EXPECT_EQ(keys.size(), 28u);
+    EXPECT_EQ(keys.at(8), "buy_redcard_shop_buy");
+    EXPECT_EQ(keys.at(9), "buy_redcard_shop_cancel");
+    EXPECT_FALSE(keys.contains(16));
+    EXPECT_FALSE(keys.contains(32));
+}
+
 }  // namespace

@@ -83,6 +83,25 @@ TEST_F(MainTest, FirstRunBootsInOrderAndLaterRunsOnlyDispatch)
     EXPECT_EQ(rt.global("ZZFacade").object(), facadeBefore);
 }
 
+TEST_F(MainTest, BootLoadsTheUtilitiesAndTheLocalStoreAtTheirPlaces)
+{
+    std::vector<std::string> loads;
+    for (auto& def : rt.catalogue()) {
+        if (def.name == "app.zzMacros" || def.name == "app.utilities.init" || def.name == "app.views.init" ||
+            def.name == "app.dataorm.ZZSQLiteManager" || def.name == "app.managers.ZZFacade") {
+            def.load = [&loads, name = def.name, load = def.load](rt::Runtime& r) {
+                loads.push_back(name);
+                return load(r);
+            };
+        }
+    }
+    run(3);
+    EXPECT_EQ(loads, (std::vector<std::string>{"app.zzMacros", "app.utilities.init", "app.views.init",
+                                               "app.dataorm.ZZSQLiteManager", "app.managers.ZZFacade"}));
+    for (const char* global : {"ToolCom", "dateTool", "ToolProps", "UmengManager", "ZZSQLiteManager"})
+        EXPECT_TRUE(rt.hasGlobal(global)) << global;
+}
+
 TEST_F(MainTest, EntryEventsByScene)
 {
     addPackage("BuildInEx.init", "BuildInEx_Events", "Main_Entry", "BuildInEx_Event_mainEntry");

@@ -1,0 +1,168 @@
+#include "host/JsonCodec.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace zz {
+
+namespace {
+
+using Json = nlohmann::json;
+
+// Builds the value as the parser reads it, refusing the level past the limit.
+class ValueBuilder {
+public:
+    bool null() { return put({}); }
+    bool boolean(bool b) { return put(b); }
+    bool number_integer(Json::number_integer_t n) { return put(n); }
+    bool number_unsigned(Json::number_unsigned_t n)
+    {
+        if (n <= static_cast<Json::number_unsigned_t>(std::numeric_limits<std::int64_t>::max())) {
+            return put(static_cast<std::int64_t>(n));
+        }
+        return put(static_cast<double>(n));
+    }
+    bool number_float(Json::number_float_t d, const std::string&) { return put(d); }
+    bool string(std::string& s) { return put(std::move(s)); }
+    bool binary(Json::binary_t&) { return fail("binary values are not JSON", 0); }
+    bool start_object(std::size_t) { return open(false); }
+    bool key(std::string& k)
+    {
+        open_.back().key = std::move(k);
+        return true;
+    }
+    bool end_object() { return close(); }
+    bool start_array(std::size_t) { return open(true); }
+    bool end_array() { return close(); }
+    bool parse_error(std::size_t position, const std::string&, const Json::exception&)
+    {
+        return fail("syntax error", position);
+    }
+
+    rt::Value take() { return std::move(root_); }
+    const std::optional<std::string>& error() const { return error_; }
+
+private:
+    struct Open {
+        rt::TablePtr table;
+        bool array;
+        std::string key;
+    };
+
+    bool put(rt::Value v)
+    {
+        if (open_.empty()) {
+            root_ = std::move(v);
+        } else if (Open& top = open_.back(); top.array) {
+            top.table->push(std::move(v));
+        } else {
+            top.table->set(top.key, std::move(v));
+        }
+        return true;
+    }
+    bool open(bool array)
+    {
+        if (open_.size() >= kMaxJsonDepth) {
+            error_ = "JSON nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+            return false;
+        }
+        auto table = rt::Table::make();
+        put(table);
+        open_.push_back({std::move(table), array, {}});
+        return true;
+    }
+    bool close()
+    {
+        open_.pop_back();
+        return true;
+    }
+    bool fail(const char* what, std::size_t position)
+    {
+        if (!error_) {
+            error_ = std::string("JSON ") + what + " at character " + std::to_string(position);
+        }
+        return false;
+    }
+
+    rt::Value root_;
+    std::vector<Open> open_;
+    std::optional<std::string> error_;
+};
+
+Json toJson(const rt::Value& value, std::size_t depth);
+
+Json tableToJson(const rt::Table& table, std::size_t depth)
+{
+    if (depth >= kMaxJsonDepth) {
+        throw JsonError("cannot encode: nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+    }
+    if (table.fields.empty() && !table.list.empty()) {
+        Json array = Json::array();
+        for (const rt::Value& item : table.list) {
+            array.push_back(toJson(item, depth + 1));
+        }
+        return array;
+    }
+    Json object = Json::object();
+    for (std::size_t i = 0; i < table.list.size(); ++i) {
+        object[std::to_string(i + 1)] = toJson(table.list[i], depth + 1);
+    }
+    for (const auto& [key, item] : table.fields) {
+        object[key] = toJson(item, depth + 1);
+    }
+    return object;
+}
+
+Json toJson(const rt::Value& value, std::size_t depth)
+{
+    switch (value.type()) {
+    case rt::Value::Type::Nil:
+        return nullptr;
+    case rt::Value::Type::Boolean:
+        return *value.boolean();
+    case rt::Value::Type::Integer:
+        return *value.integer();
+    case rt::Value::Type::Number:
+        if (!std::isfinite(value.number())) {
+            throw JsonError("cannot encode a number that is not finite");
+        }
+        return value.number();
+    case rt::Value::Type::Text:
+        return *value.text();
+    case rt::Value::Type::TableRef:
+        return tableToJson(*value.table(), depth);
+    case rt::Value::Type::ObjectRef:
+    case rt::Value::Type::FunctionRef:
+        break;
+    }
+    throw JsonError(std::string("cannot encode a value of type ") + value.typeName());
+}
+
+}  // namespace
+
+rt::Value JsonCodec::decode(std::string_view text) const
+{
+    ValueBuilder builder;
+    const bool ok = Json::sax_parse(text, &builder);
+    if (!ok || builder.error()) {
+        throw JsonError(builder.error().value_or("JSON syntax error"));
+    }
+    return builder.take();
+}
+
+std::string JsonCodec::encode(const rt::Value& value) const
+{
+    const Json json = toJson(value, 0);
+    try {
+        return json.dump();
+    } catch (const Json::type_error&) {
+        throw JsonError("cannot encode text that is not UTF-8");
+    }
+}
+
+}  // namespace zz

@@ -1,0 +1,73 @@
+#pragma once
+// `LuaNativeBridge`: the static methods of the host's Java classes, through
+// the engine's static-call bridge, on Android only: voice recording and
+// playback, the recording's amplitude, the phone's payment methods and four
+// kinds of analytics report. On any other platform every operation calls
+// nothing and the two reading operations give 0. The platform is read when
+// the class's module loads.
+//
+// Every line is logged through `cclog`.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/StaticCallBridge.h"
+#include "runtime/Runtime.h"
+#include "runtime/Value.h"
+
+namespace layer {
+
+// The value of module "app.utilities.LuaNativeBridge": what all instances share.
+struct LuaNativeBridgeClass : rt::Object {
+    engine::TargetPlatform platform = engine::TargetPlatform::Linux;
+    // The engine's static-call bridge; set by the first instance made on Android.
+    engine::StaticCallBridge* bridge = nullptr;
+};
+
+class LuaNativeBridge {
+public:
+    static constexpr std::string_view kVoiceClass = "com/zz/platform/zzaudio/LuaNatiaveInterface";
+    static constexpr std::string_view kPhoneToolClass = "com/zz/platform/utils/PhoneTool";
+
+    using StopCallback = std::function<void(const std::string& path)>;
+
+    static std::shared_ptr<LuaNativeBridge> create(rt::Runtime& rt);
+    LuaNativeBridge(rt::Runtime& rt, std::shared_ptr<LuaNativeBridgeClass> shared);
+
+    // Starts a recording for the signed-in user.
+    void callAudioRecordStart();
+    // Stops it; the Java side calls back with the file's path, which goes to `stop`.
+    void callAudioRecordStop(StopCallback stop);
+    void callPlayAudio(std::string_view voiceName);
+    // The recording's amplitude; the failure value when the call fails.
+    int callGetAmplitude();
+    // A number telling the payment methods the phone supports.
+    int getPhoneInstallInfo();
+
+    void sendUmengEvent2Java(std::string_view key);
+    void sendUmengEventString2Java(std::string_view key, std::string_view text);
+    void sendUmengEventJson2Java(std::string_view key, std::string_view json);
+    void sendUmengErrorReport2Java(std::string_view text);
+
+private:
+    bool onAndroid() const { return shared_->platform == engine::TargetPlatform::Android; }
+    engine::StaticCallBridge::Result call(std::string_view className, std::string_view method, const rt::ValueList& args,
+                                          std::string_view signature) const;
+    // Logs whether the call went through.
+    void logOutcome(std::string_view operation, const engine::StaticCallBridge::Result& result) const;
+    // The second value of a reading call, 0 off Android.
+    int read(std::string_view operation, std::string_view className, std::string_view method) const;
+    // An analytics report to the host's activity, between its two log lines.
+    void report(std::string_view operation, std::string_view method, const rt::ValueList& args,
+                std::string_view signature) const;
+
+    rt::Runtime& rt_;
+    std::shared_ptr<LuaNativeBridgeClass> shared_;
+};
+
+// Module "app.utilities.LuaNativeBridge": reads the engine's platform.
+rt::Value loadLuaNativeBridge(rt::Runtime& rt);
+
+}  // namespace layer

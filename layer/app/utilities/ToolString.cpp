@@ -1,0 +1,7 @@
+#include "app/utilities/ToolString.h"
+
+namespace layer {
+
+rt::Value loadToolString(rt::Runtime&) { return rt::Table::make(); }
+
+}  // namespace layer

@@ -1,0 +1,126 @@
+#include "host/JsonCodec.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace {
+
+using zz::JsonCodec;
+using zz::JsonError;
+
+std::string nested(std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+TEST(JsonCodec, DecodesEveryKind)
+{
+    JsonCodec codec;
+    rt::Value v = codec.decode(R"({"n": 12, "f": 1.5, "t": "文本", "b": false, "z": null,
+                                   "list": [1, "two", null, {"k": []}], "big": 18446744073709551615})");
+    const rt::Table* t = v.table();
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->get("n"), rt::Value(12));
+    EXPECT_TRUE(t->get("n").isInteger());
+    EXPECT_EQ(t->get("f"), rt::Value(1.5));
+    EXPECT_EQ(t->get("t"), rt::Value("文本"));
+    EXPECT_EQ(t->get("b"), rt::Value(false));
+    EXPECT_TRUE(t->get("z").isNil());
+    EXPECT_EQ(t->get("big"), rt::Value(18446744073709551615.0));
+    const rt::Table* list = t->get("list").table();
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->list.size(), 4u);
+    EXPECT_EQ(list->at(2), rt::Value("two"));
+    EXPECT_TRUE(list->at(3).isNil());
+    ASSERT_TRUE(list->at(4).table());
+    EXPECT_TRUE(list->at(4).table()->get("k").table()->empty());
+    EXPECT_EQ(codec.decode("\"x\""), rt::Value("x"));
+}
+
+TEST(JsonCodec, RefusesBadTextWithShortMessages)
+{
+    JsonCodec codec;
+    const std::string longToken = "\"" + std::string(100000, 'a');  // unterminated
+    const struct {
+        std::string text;
+        std::string message;
+    } cases[] = {
+        {"{", "JSON syntax error at character 2"},
+        {"", "JSON syntax error at character 1"},
+        {"[1,]", "JSON syntax error at character 4"},
+        {"[1] 2", "JSON syntax error at character 5"},
+        {"\"\xff\"", "JSON syntax error at character 2"},
+        {longToken, "JSON syntax error at character 100002"},
+    };
+    for (const auto& c : cases) {
+        try {
+            codec.decode(c.text);
+            ADD_FAILURE() << "decoded: " << c.text.substr(0, 20);
+        } catch (const JsonError& error) {
+            EXPECT_EQ(error.what(), c.message) << c.text.substr(0, 20);
+        }
+    }
+}
+
+TEST(JsonCodec, NestingIsBoundedAtSixtyFourLevels)
+{
+    JsonCodec codec;
+    EXPECT_NO_THROW(codec.decode(nested(64)));
+    EXPECT_THROW(
+        {
+            try {
+                codec.decode(nested(65));
+            } catch (const JsonError& error) {
+                EXPECT_STREQ(error.what(), "JSON nested deeper than 64 levels");
+                throw;
+            }
+        },
+        JsonError);
+    EXPECT_THROW(codec.decode(nested(100000)), JsonError);
+    EXPECT_THROW(codec.decode(std::string(100000, '[')), JsonError);
+}
+
+TEST(JsonCodec, EncodesListsAsArraysAndOtherRecordsAsObjects)
+{
+    JsonCodec codec;
+    auto record = rt::Table::make();
+    record->set("name", "啾豆");
+    record->set("count", 3);
+    record->set("items", rt::Table::makeList({1, 2.5, true, rt::Value()}));
+    record->set("empty", rt::Table::make());
+    EXPECT_EQ(codec.encode(record), R"({"count":3,"empty":{},"items":[1,2.5,true,null],"name":"啾豆"})");
+
+    auto mixed = rt::Table::makeList({"a"});
+    mixed->set("k", "v");
+    EXPECT_EQ(codec.encode(mixed), R"({"1":"a","k":"v"})");
+    EXPECT_EQ(codec.encode(rt::Value("q\"")), R"("q\"")");
+}
+
+TEST(JsonCodec, RefusesWhatJsonCannotHold)
+{
+    JsonCodec codec;
+    auto cyclic = rt::Table::make();
+    cyclic->set("self", cyclic);
+    const struct {
+        rt::Value value;
+        const char* message;
+    } cases[] = {
+        {rt::Function([](const rt::ValueList&) { return rt::ValueList{}; }), "cannot encode a value of type function"},
+        {std::numeric_limits<double>::infinity(), "cannot encode a number that is not finite"},
+        {std::nan(""), "cannot encode a number that is not finite"},
+        {rt::Value(std::string("\xc3")), "cannot encode text that is not UTF-8"},
+        {cyclic, "cannot encode: nested deeper than 64 levels"},
+    };
+    for (const auto& c : cases) {
+        try {
+            codec.encode(c.value);
+            ADD_FAILURE() << "encoded " << c.message;
+        } catch (const JsonError& error) {
+            EXPECT_STREQ(error.what(), c.message);
+        }
+    }
+    cyclic->set("self", rt::Value());  // break the cycle
+}
+
+}  // namespace
