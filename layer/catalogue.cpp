@@ -19,6 +19,8 @@
 #include "app/controller/AuctionScene/AuctionSceneController.h"
 #include "app/event/AuctionSceneEvent.h"
 #include "app/mediator/AuctionScene/AuctionButtonAction.h"
+#include "app/mediator/AuctionScene/AuctionChatList.h"
+#include "app/mediator/AuctionScene/AuctionGetAward.h"
 #include "app/mediator/AuctionScene/AuctionOfferConfirm.h"
 #include "app/mediator/AuctionScene/AuctionOfferList.h"
 #include "app/mediator/AuctionScene/AuctionOfferResult.h"
@@ -150,6 +152,8 @@ rt::Catalogue catalogue()
         {"app.mediator.AuctionScene.AuctionOfferConfirm", loadAuctionOfferConfirm},
         {"app.mediator.AuctionScene.AuctionOfferResult", loadAuctionOfferResult},
         {"app.mediator.AuctionScene.AuctionOfferList", loadAuctionOfferList},
+        {"app.mediator.AuctionScene.AuctionGetAward", loadAuctionGetAward},
+        {"app.mediator.AuctionScene.AuctionChatList", loadAuctionChatList},
     };
 }
 
