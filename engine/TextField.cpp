@@ -41,22 +41,22 @@ void TextField::send(EventType type)
     }
 }
 
-void TextField::attachWithIME()
+void TextField::attachInputMethod()
 {
     if (attached_ || !isEnabled())
         return;
     const auto keep = shared_from_this();
     attached_ = true;
-    send(EventType::AttachWithIme);
+    send(EventType::AttachInputMethod);
 }
 
-void TextField::detachWithIME()
+void TextField::detachInputMethod()
 {
     if (!attached_)
         return;
     const auto keep = shared_from_this();
     attached_ = false;
-    send(EventType::DetachWithIme);
+    send(EventType::DetachInputMethod);
 }
 
 bool TextField::insertText(std::string_view text)
@@ -85,13 +85,13 @@ bool TextField::typeText(std::string_view text)
     if (!isEnabled())
         return false;
     const auto keep = shared_from_this();
-    attachWithIME();
+    attachInputMethod();
     insertText(text);
-    detachWithIME();
+    detachInputMethod();
     return true;
 }
 
-void TextField::onRelease(Touch&) { attachWithIME(); }
+void TextField::onRelease(Touch&) { attachInputMethod(); }
 
 std::string TextField::describe() const
 {

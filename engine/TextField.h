@@ -5,8 +5,8 @@
 //
 // The player is simulated: a release of a touch on the field attaches the
 // input method; while it is attached, insertText and deleteBackward play the
-// keys; detachWithIME closes it. The listener hears each step that happened:
-// AttachWithIme, InsertText, DeleteBackward, DetachWithIme.
+// keys; detachInputMethod closes it. The listener hears each step that happened:
+// AttachInputMethod, InsertText, DeleteBackward, DetachInputMethod.
 //
 // The maximum length counts code points and applies while it is enabled (and
 // above 0): inserted text is cut to what still fits, and an insert into a
@@ -26,7 +26,7 @@ class Director;
 
 class TextField : public Widget {
 public:
-    enum class EventType { AttachWithIme, DetachWithIme, InsertText, DeleteBackward };
+    enum class EventType { AttachInputMethod, DetachInputMethod, InsertText, DeleteBackward };
     using EventListener = std::function<void(const std::shared_ptr<TextField>& sender, EventType type)>;
 
     static std::shared_ptr<TextField> create(Director& director, std::string_view placeholder = {},
@@ -57,10 +57,10 @@ public:
 
     void addEventListener(EventListener listener) { listener_ = std::move(listener); }
 
-    // Opens the input method: AttachWithIme, unless attached or disabled.
-    void attachWithIME();
-    // Closes it: DetachWithIme, unless not attached.
-    void detachWithIME();
+    // Opens the input method: AttachInputMethod, unless attached or disabled.
+    void attachInputMethod();
+    // Closes it: DetachInputMethod, unless not attached.
+    void detachInputMethod();
     bool isAttached() const { return attached_; }
     // While attached: appends what fits of `text`; InsertText when something
     // was inserted. False when nothing was.

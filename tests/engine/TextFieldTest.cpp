@@ -63,7 +63,7 @@ TEST_F(TextFieldTest, AFullFieldRefusesTheNextInsertWithoutAnEvent)
     auto field = addField();
     field->setMaxLengthEnabled(true);
     field->setMaxLength(3);
-    field->attachWithIME();
+    field->attachInputMethod();
     EXPECT_TRUE(field->insertText("ab"));
     EXPECT_TRUE(field->insertText("cd"));
     EXPECT_FALSE(field->insertText("e"));
@@ -78,7 +78,7 @@ TEST_F(TextFieldTest, KeysGoInOnlyWhileTheInputMethodIsAttached)
     auto field = addField();
     EXPECT_FALSE(field->insertText("x"));
     EXPECT_FALSE(field->deleteBackward());
-    field->detachWithIME();
+    field->detachInputMethod();
     EXPECT_TRUE(events.empty());
 
     tapAt({900, 360});  // beside the field
@@ -88,13 +88,13 @@ TEST_F(TextFieldTest, KeysGoInOnlyWhileTheInputMethodIsAttached)
     tapAt({640, 360});  // already attached: no second event
     EXPECT_TRUE(field->insertText("奖品"));
     EXPECT_TRUE(field->deleteBackward());
-    field->detachWithIME();
+    field->detachInputMethod();
     EXPECT_EQ(events, (std::vector<std::string>{"attach:", "insert:奖品", "delete:奖", "detach:奖"}));
 
     events.clear();
     field->setEnabled(false);
     EXPECT_FALSE(field->typeText("y"));
-    field->attachWithIME();
+    field->attachInputMethod();
     EXPECT_TRUE(events.empty());
     EXPECT_EQ(field->getString(), "奖");
 }
@@ -104,7 +104,7 @@ TEST_F(TextFieldTest, TypingAttachesInsertsAndDetaches)
     auto field = addField();
     field->addEventListener([this](const std::shared_ptr<TextField>& sender, TextField::EventType type) {
         // A listener that empties the field when it attaches sees only what is typed after.
-        if (type == TextField::EventType::AttachWithIme)
+        if (type == TextField::EventType::AttachInputMethod)
             sender->setString("");
         events.push_back(sender->getString());
     });
@@ -123,7 +123,7 @@ TEST_F(TextFieldTest, DumpShowsTextOrPlaceholderTheLimitAndTheAttachedState)
     field->setMaxLengthEnabled(true);
     field->setMaxLength(140);
     field->setString("hi");
-    field->attachWithIME();
+    field->attachInputMethod();
     const std::string line = field->describe();
     EXPECT_NE(line.find("TextField"), std::string::npos);
     EXPECT_NE(line.find("text=\"hi\" maxLength=140 attached"), std::string::npos) << line;

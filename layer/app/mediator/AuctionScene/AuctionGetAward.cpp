@@ -198,9 +198,9 @@ void AuctionGetAward::openSpeechList()
 void AuctionGetAward::textFieldCallBack(const std::shared_ptr<engine::TextField>& field,
                                         engine::TextField::EventType type)
 {
-    if (type == engine::TextField::EventType::AttachWithIme) {
+    if (type == engine::TextField::EventType::AttachInputMethod) {
         field->setString("");
-    } else if (type == engine::TextField::EventType::DetachWithIme && field == editPhone) {
+    } else if (type == engine::TextField::EventType::DetachInputMethod && field == editPhone) {
         // The number is not checked here.
         static_cast<void>(field->getString());
     }

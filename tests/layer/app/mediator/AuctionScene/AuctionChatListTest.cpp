@@ -128,7 +128,7 @@ TEST_F(AuctionChatListTest, TheFieldTakes140CharactersAndRefusesThe141st)
     const auto bg = std::static_pointer_cast<engine::Node>(field)->getParent();
     EXPECT_EQ(bg->getContentSize(), (engine::Size{350, 56}));
 
-    field->attachWithIME();
+    field->attachInputMethod();
     EXPECT_TRUE(field->insertText(cjk(139)));
     EXPECT_TRUE(field->insertText("a"));
     EXPECT_FALSE(field->insertText("b"));

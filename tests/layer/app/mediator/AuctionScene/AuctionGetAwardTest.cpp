@@ -79,7 +79,7 @@ TEST_F(AuctionGetAwardTest, TappingIntoAFieldEmptiesItEveryTime)
         EXPECT_TRUE(field->isAttached());
         EXPECT_EQ(field->getString(), "");
         field->insertText("67");
-        field->detachWithIME();  // the phone field reads its text and keeps it
+        field->detachInputMethod();  // the phone field reads its text and keeps it
         EXPECT_EQ(field->getString(), "67");
         field->typeText("89");  // typing taps in first: what was there is gone
         EXPECT_EQ(field->getString(), "89");
