@@ -1,5 +1,7 @@
 #include "app/mediator/AuctionScene/AuctionPopupUi.h"
 
+#include <algorithm>
+
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Label.h"
