@@ -19,6 +19,11 @@
 #include "app/controller/AuctionScene/AuctionSceneController.h"
 #include "app/event/AuctionSceneEvent.h"
 #include "app/mediator/AuctionScene/AuctionButtonAction.h"
+#include "app/mediator/AuctionScene/AuctionChatList.h"
+#include "app/mediator/AuctionScene/AuctionGetAward.h"
+#include "app/mediator/AuctionScene/AuctionOfferConfirm.h"
+#include "app/mediator/AuctionScene/AuctionOfferList.h"
+#include "app/mediator/AuctionScene/AuctionOfferResult.h"
 #include "app/mediator/AuctionScene/AuctionScene.h"
 #include "app/mediator/AuctionScene/AuctionSceneMediator.h"
 #include "app/mediator/AuctionScene/AuctionTitleBar.h"
@@ -166,6 +171,11 @@ rt::Catalogue catalogue()
         {"app.mediator.AuctionScene.AuctionScene", loadAuctionScene},
         {"app.mediator.AuctionScene.AuctionTitleBar", loadAuctionTitleBar},
         {"app.mediator.AuctionScene.AuctionButtonAction", loadAuctionButtonAction},
+        {"app.mediator.AuctionScene.AuctionOfferConfirm", loadAuctionOfferConfirm},
+        {"app.mediator.AuctionScene.AuctionOfferResult", loadAuctionOfferResult},
+        {"app.mediator.AuctionScene.AuctionOfferList", loadAuctionOfferList},
+        {"app.mediator.AuctionScene.AuctionGetAward", loadAuctionGetAward},
+        {"app.mediator.AuctionScene.AuctionChatList", loadAuctionChatList},
     };
 }
 

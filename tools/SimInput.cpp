@@ -8,6 +8,7 @@
 #include "engine/EditBox.h"
 #include "engine/EventListenerKeyboard.h"
 #include "engine/Label.h"
+#include "engine/TextField.h"
 #include "host/Host.h"
 
 namespace hallsim {
@@ -81,20 +82,20 @@ std::shared_ptr<engine::Node> findTapTarget(const engine::Node& root, std::strin
     return target ? std::const_pointer_cast<engine::Node>(target->shared_from_this()) : nullptr;
 }
 
-std::shared_ptr<engine::EditBox> findEditBox(const engine::Node& root, long n)
+std::shared_ptr<engine::Widget> findTextInput(const engine::Node& root, long n)
 {
-    const engine::EditBox* found = nullptr;
+    const engine::Widget* found = nullptr;
     long seen = 0;
     forEachInTreeOrder(root, [&](const engine::Node& node) {
-        const auto* box = dynamic_cast<const engine::EditBox*>(&node);
-        if (!found && box && box->isVisibleInWorld() && ++seen == n) {
-            found = box;
+        const bool input = dynamic_cast<const engine::EditBox*>(&node) || dynamic_cast<const engine::TextField*>(&node);
+        if (!found && input && node.isVisibleInWorld() && ++seen == n) {
+            found = static_cast<const engine::Widget*>(&node);
         }
     });
     if (!found) {
         return nullptr;
     }
-    return std::static_pointer_cast<engine::EditBox>(std::const_pointer_cast<engine::Node>(found->shared_from_this()));
+    return std::static_pointer_cast<engine::Widget>(std::const_pointer_cast<engine::Node>(found->shared_from_this()));
 }
 
 std::string tap(engine::Director& director, std::string_view text)
@@ -114,11 +115,13 @@ std::string tap(engine::Director& director, std::string_view text)
 std::string type(engine::Director& director, long n, std::string_view text)
 {
     const auto scene = director.getRunningScene();
-    auto box = scene && n >= 1 ? findEditBox(*scene, n) : nullptr;
-    if (!box) {
+    auto input = scene && n >= 1 ? findTextInput(*scene, n) : nullptr;
+    if (!input) {
         return "type: no visible edit box number " + std::to_string(n);
     }
-    if (!box->typeText(text)) {
+    const auto box = std::dynamic_pointer_cast<engine::EditBox>(input);
+    const bool typed = box ? box->typeText(text) : std::static_pointer_cast<engine::TextField>(input)->typeText(text);
+    if (!typed) {
         return "type: edit box number " + std::to_string(n) + " is disabled";
     }
     return {};

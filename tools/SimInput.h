@@ -11,8 +11,8 @@
 
 namespace engine {
 class Director;
-class EditBox;
 class Node;
+class Widget;
 }  // namespace engine
 
 namespace zz {
@@ -30,12 +30,13 @@ std::string restOf(std::istream& words);
 // touch on) or have a touchable ancestor, the last in drawing order; a node
 // counts as its nearest touchable ancestor-or-self. Null when none.
 std::shared_ptr<engine::Node> findTapTarget(const engine::Node& root, std::string_view text);
-// The n-th (from 1) edit box visible in the world, in tree order; null when none.
-std::shared_ptr<engine::EditBox> findEditBox(const engine::Node& root, long n);
+// The n-th (from 1) edit box or text field visible in the world, in tree
+// order; null when none.
+std::shared_ptr<engine::Widget> findTextInput(const engine::Node& root, long n);
 
 // A touch that begins and ends at the world centre of the tap target.
 std::string tap(engine::Director& director, std::string_view text);
-// The edit box `n` receives the text as typed by the player.
+// The edit box or text field `n` receives the text as typed by the player.
 std::string type(engine::Director& director, long n, std::string_view text);
 // `n` and the text from the rest of a `type` line.
 std::string type(engine::Director& director, std::istream& words);

@@ -11,6 +11,7 @@
 #include "engine/EventListenerKeyboard.h"
 #include "engine/Label.h"
 #include "engine/ScratchDir.h"
+#include "engine/TextField.h"
 #include "host/Host.h"
 #include "host/NewButton.h"
 
@@ -102,7 +103,7 @@ TEST_F(SimInputTest, TypeGoesToTheNthVisibleEditBoxInTreeOrder)
     panel->addChild(group);
     auto nested = editBox(*group, "name");
 
-    EXPECT_EQ(hallsim::findEditBox(*scene, 1), first);
+    EXPECT_EQ(hallsim::findTextInput(*scene, 1), first);
     std::istringstream words(" 2 张  三 ");
     EXPECT_EQ(hallsim::type(director, words), "");
     EXPECT_EQ(nested->getText(), "张  三 ");
@@ -115,6 +116,25 @@ TEST_F(SimInputTest, TypeGoesToTheNthVisibleEditBoxInTreeOrder)
     EXPECT_EQ(hallsim::type(director, 1, "x"), "type: edit box number 1 is disabled");
     std::istringstream noNumber(" two x");
     EXPECT_EQ(hallsim::type(director, noNumber), "usage: type N TEXT");
+}
+
+TEST_F(SimInputTest, TextFieldsCountAmongTheEditBoxes)
+{
+    editBox(*panel, "phone");
+    auto field = engine::TextField::create(director, "140个文字");
+    field->setContentSize({200, 60});
+    field->setMaxLengthEnabled(true);
+    field->setMaxLength(3);
+    panel->addChild(field);
+    auto last = editBox(*panel, "name");
+
+    EXPECT_EQ(hallsim::findTextInput(*scene, 2), field);
+    EXPECT_EQ(hallsim::findTextInput(*scene, 3), last);
+    EXPECT_EQ(hallsim::type(director, 2, "你好啊朋友"), "");
+    EXPECT_EQ(field->getString(), "你好啊");
+    EXPECT_FALSE(field->isAttached());
+    field->setEnabled(false);
+    EXPECT_EQ(hallsim::type(director, 2, "x"), "type: edit box number 2 is disabled");
 }
 
 TEST_F(SimInputTest, KeyPressesAndReleases)

@@ -131,11 +131,7 @@ struct Ctx {
             fail("'rect' must be {x, y, w, h}");
         return {d.rect[0], d.rect[1], d.rect[2], d.rect[3]};
     }
-    std::string systemFont() const
-    {
-        const std::string* font = rt.global("CFG_SYSTEM_FONT").text();
-        return font ? *font : std::string();
-    }
+    std::string systemFont() const { return systemFontName(rt); }
 };
 
 bool isStyleKind(std::string_view t) { return t == "StyleBtn" || t == "StyleLabel" || t == "StyleCheckBox"; }
@@ -662,6 +658,12 @@ NodePtr createOne(const Ctx& c, std::string_view pathflag)
 }
 
 }  // namespace
+
+std::string systemFontName(const rt::Runtime& rt)
+{
+    const std::string* font = rt.global("CFG_SYSTEM_FONT").text();
+    return font ? *font : std::string();
+}
 
 UiMap GenUiUtil::genUis(const UiList& list, const NodePtr& parent, std::string_view pathflag) const
 {

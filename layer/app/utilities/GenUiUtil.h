@@ -197,6 +197,9 @@ private:
     rt::Runtime& rt_;
 };
 
+// The host's system font: the font name of the global CFG_SYSTEM_FONT, "" when unset.
+std::string systemFontName(const rt::Runtime& rt);
+
 // The global `GenUiUtil`; fails an assertion when it does not exist.
 std::shared_ptr<GenUiUtil> genUiUtil(const rt::Runtime& rt);
 // The global `GenUiUtil`, requiring app.utilities.GenUiUtil first when absent.

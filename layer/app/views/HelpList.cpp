@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/utilities/GenUiUtil.h"
 #include "engine/Engine.h"
 #include "engine/Sprite.h"
 #include "host/NewButton.h"
@@ -18,12 +19,6 @@ constexpr float kWrapWidth = 1040;
 constexpr const char* kRowBg = "Auction/auction_frame_bg_rule.png";
 constexpr const char* kOpenImage = "setting/problem/+.png";
 constexpr const char* kCloseImage = "setting/problem/x.png";
-
-std::string systemFont(const rt::Runtime& rt)
-{
-    const std::string* font = rt.global("CFG_SYSTEM_FONT").text();
-    return font ? *font : std::string();
-}
 
 std::shared_ptr<engine::Scale9Sprite> rowBackground(engine::TextureCache& textures, engine::Size size)
 {
@@ -57,7 +52,7 @@ void HelpList::init() { updateCloseList(); }
 
 std::shared_ptr<engine::Label> HelpList::makeTitle(const HelpRecord& record) const
 {
-    auto label = engine::Label::createWithSystemFont(record.title, systemFont(rt_), kFontSize);
+    auto label = engine::Label::createWithSystemFont(record.title, systemFontName(rt_), kFontSize);
     const float oneLine = label->getContentSize().width;
     label->setDimensions(oneLine > kWrapWidth ? kWrapWidth : oneLine + 2 * kSide, 0);
     label->setAlignment(engine::TextHAlignment::Left, engine::TextVAlignment::Top);
@@ -141,7 +136,7 @@ void HelpList::updateOpenList()
         std::shared_ptr<engine::Label> content;
         float H = T;
         if (isOpen && record.content) {
-            content = engine::Label::createWithSystemFont(*record.content, systemFont(rt_), kFontSize,
+            content = engine::Label::createWithSystemFont(*record.content, systemFontName(rt_), kFontSize,
                                                           {kWrapWidth, 0}, engine::TextHAlignment::Left,
                                                           engine::TextVAlignment::Top);
             H = T + content->getContentSize().height + 2 * kVertical;
