@@ -56,14 +56,25 @@ inline std::shared_ptr<engine::Label> labelWith(const std::shared_ptr<engine::No
     return nullptr;
 }
 
+// A touch that begins and ends at a world point.
+inline void tapAt(engine::Director& director, engine::Vec2 world)
+{
+    director.injectTouch(engine::EventTouch::EventCode::Began, world);
+    director.injectTouch(engine::EventTouch::EventCode::Ended, world);
+}
+
+// The world point of the centre of the node.
+inline engine::Vec2 worldCentre(const engine::Node& node)
+{
+    const engine::Size s = node.getContentSize();
+    return node.convertToWorldSpace({s.width / 2, s.height / 2});
+}
+
 // A touch that begins and ends at the world centre of the node.
 inline void tapNode(engine::Director& director, const std::shared_ptr<engine::Node>& node)
 {
     ASSERT_NE(node, nullptr);
-    const engine::Size s = node->getContentSize();
-    const engine::Vec2 at = node->convertToWorldSpace({s.width / 2, s.height / 2});
-    director.injectTouch(engine::EventTouch::EventCode::Began, at);
-    director.injectTouch(engine::EventTouch::EventCode::Ended, at);
+    tapAt(director, worldCentre(*node));
 }
 
 // Frames of 1/60 s for `seconds`.

@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "AuctionPopupFixture.h"
+#include "AuctionFixture.h"
+#include "app/managers/ZZFacade.h"
 #include "app/mediator/AuctionScene/AuctionChatList.h"
 #include "engine/Button.h"
 #include "engine/Sprite.h"
@@ -23,7 +24,7 @@ std::string cjk(std::size_t n)
     return text;
 }
 
-class AuctionChatListTest : public auction_test::AuctionPopupTest {
+class AuctionChatListTest : public auction_testing::AuctionTest {
 protected:
     AuctionChatListTest() { rt.setGlobal("CFG_SYSTEM_FONT", "HostSans"); }
 
@@ -52,7 +53,7 @@ TEST_F(AuctionChatListTest, BubblesFollowTheListAndTheNewestIsInViewAfterOneFram
 {
     useChat({cjk(128), cjk(128), "C"});
     auto chat = AuctionChatList::create(rt);
-    scene->addChild(chat);
+    hall->addChild(chat);
     const auto list = chat->getChatList();
     ASSERT_TRUE(list);
     std::vector<std::string> shown;
@@ -139,7 +140,7 @@ TEST_F(AuctionChatListTest, ClosingRaisesTheEventOnceAfterLeavingAndStaysInTheAu
 {
     useChat({"A"});
     auto page = engine::Node::create();
-    scene->addChild(page);
+    hall->addChild(page);
     auto chat = AuctionChatList::create(rt);
     page->addChild(chat);
     std::vector<std::size_t> heard;  // the arguments of each event
@@ -155,8 +156,8 @@ TEST_F(AuctionChatListTest, ClosingRaisesTheEventOnceAfterLeavingAndStaysInTheAu
     EXPECT_THAT(heard, ElementsAre(0u));
     EXPECT_TRUE(leftFirst);
     EXPECT_TRUE(host.callLog().lines().empty());
-    EXPECT_EQ(engine.director().getRunningScene(), scene);
-    EXPECT_EQ(page->getParent(), scene.get());
+    EXPECT_EQ(engine.director().getRunningScene(), hall);
+    EXPECT_EQ(page->getParent(), hall.get());
 
     // The jump that was still due goes with the popup.
     chat.reset();

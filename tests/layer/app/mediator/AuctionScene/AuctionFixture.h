@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Label.h"
 #include "main.h"
 #include "support/LayerTest.h"
 #include "support/NodeQueries.h"
@@ -42,12 +43,13 @@ protected:
         rt.setGlobal("zz_SysEnv", env);
         layer::main(rt);
     }
-    // The data source reads `json` from now on.
-    void useDocument(std::string_view json, const char* name = "auction.json")
+    // The data source reads `json` from now on (from a file of its own: a new
+    // path is read anew).
+    void useDocument(std::string_view json)
     {
-        const std::string path = (dir.path() / name).string();
+        const auto path = dir.path() / ("auction-" + std::to_string(++documents_) + ".json");
         std::ofstream(path) << json;
-        host.auctionDataPath = path;
+        host.auctionDataPath = path.string();
     }
     // `page` on the running scene.
     template <class T>
@@ -57,6 +59,13 @@ protected:
         return page;
     }
     void tap(const std::shared_ptr<engine::Node>& node) { testing_support::tapNode(engine.director(), node); }
+    void tap(const engine::Node& node) { tapAt(testing_support::worldCentre(node)); }
+    void tapAt(engine::Vec2 world) { testing_support::tapAt(engine.director(), world); }
+    static std::string textOf(const std::shared_ptr<engine::Node>& node)
+    {
+        const auto label = std::dynamic_pointer_cast<engine::Label>(node);
+        return label ? label->getString() : "<not a label>";
+    }
     void advance(float seconds) { testing_support::advanceFrames(engine.director(), seconds); }
     std::size_t hostCalls(std::string_view line)
     {
@@ -67,6 +76,9 @@ protected:
     }
 
     std::shared_ptr<engine::Scene> hall;
+
+private:
+    int documents_ = 0;
 };
 
 }  // namespace auction_testing

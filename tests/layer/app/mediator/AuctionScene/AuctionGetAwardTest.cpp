@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "AuctionPopupFixture.h"
+#include "AuctionFixture.h"
 #include "app/mediator/AuctionScene/AuctionGetAward.h"
 #include "app/mediator/AuctionScene/AuctionPopupUi.h"
 #include "engine/Button.h"
@@ -17,9 +17,9 @@ using layer::AuctionGetAward;
 using ::testing::ElementsAre;
 namespace ui = layer::auction_popup;
 
-class AuctionGetAwardTest : public auction_test::AuctionPopupTest {
+class AuctionGetAwardTest : public auction_testing::AuctionTest {
 protected:
-    AuctionGetAwardTest() { scene->addChild(popup); }
+    AuctionGetAwardTest() { hall->addChild(popup); }
 
     std::string speechShown() const { return textOf(popup->ui("lbSpeech")); }
     bool speechLabelVisible() const { return popup->ui("lbSpeech")->isVisible(); }
@@ -172,10 +172,10 @@ TEST_F(AuctionGetAwardTest, TitleLinesTextsAndImages)
 
 TEST_F(AuctionGetAwardTest, OkAndPhotoDoNothingAndCloseLeavesForTheHall)
 {
-    const std::string before = scene->dump();
+    const std::string before = hall->dump();
     tap(*popup->ui("btnOk"));
     tap(*popup->ui("btnUpHead"));
-    EXPECT_EQ(scene->dump(), before);
+    EXPECT_EQ(hall->dump(), before);
     EXPECT_TRUE(host.callLog().lines().empty());
 
     tap(*popup->ui("btnClose"));

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "AuctionPopupFixture.h"
+#include "AuctionFixture.h"
 #include "app/mediator/AuctionScene/AuctionOfferConfirm.h"
 #include "app/mediator/AuctionScene/AuctionOfferList.h"
 #include "app/mediator/AuctionScene/AuctionOfferResult.h"
@@ -35,7 +35,7 @@ constexpr const char* kBids = R"({"getOfferList": {"lastUserID": 1001, "looptabO
     {}
 ]}})";
 
-class AuctionOfferTest : public auction_test::AuctionPopupTest {
+class AuctionOfferTest : public auction_testing::AuctionTest {
 protected:
     // The texts of the three columns of every row.
     static std::vector<std::vector<std::string>> rows(const AuctionOfferList& popup)
@@ -156,17 +156,17 @@ TEST_F(AuctionOfferTest, NoticesShowTheirFixedTextsAndImages)
 TEST_F(AuctionOfferTest, OkOnTheConfirmationLeavesEverythingAsItWasTickedOrNot)
 {
     auto confirm = AuctionOfferConfirm::create(rt, {9.8, 5});
-    scene->addChild(confirm);
+    hall->addChild(confirm);
     const auto box = confirm->uiAs<engine::CheckBox>("checkBox");
     for (bool ticked : {false, true}) {
         SCOPED_TRACE(ticked);
         if (ticked)
             tap(*box);
         ASSERT_EQ(box->isSelected(), ticked);
-        const std::string before = scene->dump();
+        const std::string before = hall->dump();
         tap(*confirm->ui("btnOk"));
-        EXPECT_EQ(scene->dump(), before);
-        EXPECT_EQ(confirm->getParent(), scene.get());
+        EXPECT_EQ(hall->dump(), before);
+        EXPECT_EQ(confirm->getParent(), hall.get());
     }
     EXPECT_FALSE(engine.userDefault().getBoolForKey("auction_is_offer_remind", false));
     EXPECT_TRUE(host.callLog().lines().empty());
@@ -178,10 +178,10 @@ TEST_F(AuctionOfferTest, OkOnTheConfirmationLeavesEverythingAsItWasTickedOrNot)
 TEST_F(AuctionOfferTest, OkOnTheSuccessNoticeClosesIt)
 {
     auto result = AuctionOfferResult::create(rt, {9.8, 5});
-    scene->addChild(result);
+    hall->addChild(result);
     tap(*result->ui("btnOk"));
     EXPECT_EQ(result->getParent(), nullptr);
-    EXPECT_TRUE(scene->getChildren().empty());
+    EXPECT_TRUE(hall->getChildren().empty());
 }
 
 TEST_F(AuctionOfferTest, TitleLineAndThirdColumnFollowTheKind)
@@ -268,7 +268,7 @@ TEST_F(AuctionOfferTest, RebuildingTheRowsReplacesTheListAndClosingRemovesThePop
 {
     useDocument(kBids);
     auto popup = AuctionOfferList::create(rt, {.Type = 1});
-    scene->addChild(popup);
+    hall->addChild(popup);
     const std::weak_ptr<engine::ListView> first = popup->getInfoList();
     popup->updateInfoList();
     EXPECT_TRUE(first.expired());

@@ -83,7 +83,7 @@ TEST_F(AuctionSceneShellTest, ABadOrMissingDocumentIsReportedOnceAndTheAuctionSt
     EXPECT_EQ(printedCount(missing), 1u) << "reported once, however often the lists are read";
     EXPECT_NE(engine.director().getRunningScene(), hall);
 
-    useDocument(R"({"getInfoList": {"looptabInfo": [{"Name": 5}, {"Name": "ok"}]}})", "bad.json");
+    useDocument(R"({"getInfoList": {"looptabInfo": [{"Name": 5}, {"Name": "ok"}]}})");
     ASSERT_EQ(proxy->getInfoList().looptabInfo.size(), 1u) << "a new path is read anew";
     EXPECT_EQ(proxy->getInfoList().looptabInfo[0]->Name, "ok");
     EXPECT_EQ(printedCount("<AuctionSceneProxy | load - " + host.auctionDataPath +
