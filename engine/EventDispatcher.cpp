@@ -74,7 +74,11 @@ void moveOutIf(std::vector<T>& from, std::vector<T>& dead, Pred pred)
 
 }  // namespace
 
-EventDispatcher::~EventDispatcher() { removeAllEventListeners(); }
+EventDispatcher::~EventDispatcher()
+{
+    handle_.reset();
+    removeAllEventListeners();
+}
 
 void EventDispatcher::addEventListenerWithFixedPriority(const std::shared_ptr<EventListener>& listener, int priority)
 {
@@ -104,6 +108,11 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(const std::shared_p
         throw std::invalid_argument("event listener is already registered");
     }
     listener->priority_ = 0;
+    auto& handles = node->listenerDispatchers_;
+    std::erase_if(handles, [](const std::weak_ptr<EventDispatcher*>& h) { return h.expired(); });
+    if (std::none_of(handles.begin(), handles.end(), [&](const auto& h) { return h.lock() == handle_; })) {
+        handles.push_back(handle_);
+    }
     add(Slot{listener, false, true, node, node.get()});
 }
 

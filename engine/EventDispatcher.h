@@ -6,8 +6,8 @@
 // registration. Listeners added during a dispatch are not called by it;
 // listeners removed during a dispatch are not called after.
 //
-// A node's listener is heard only while the node is running; it is dropped
-// once the node is destroyed.
+// A node's listener is heard only while the node is running; the node's
+// destruction removes it.
 
 #include <deque>
 #include <functional>
@@ -95,6 +95,8 @@ private:
     std::deque<std::vector<std::size_t>> orderScratch_;
     std::vector<const Node*> rootScratch_;
     CustomEventObserver observer_;
+    // Seen by the nodes that have listeners here; reset first on destruction.
+    std::shared_ptr<EventDispatcher*> handle_ = std::make_shared<EventDispatcher*>(this);
     bool enabled_ = true;
     bool hasRemoved_ = false;
     int dispatchDepth_ = 0;

@@ -1,5 +1,7 @@
 #include "engine/Node.h"
 
+#include "engine/EventDispatcher.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -12,6 +14,11 @@ std::shared_ptr<Node> Node::create() { return std::make_shared<Node>(); }
 
 Node::~Node()
 {
+    for (const auto& handle : listenerDispatchers_) {
+        if (const auto dispatcher = handle.lock()) {
+            (*dispatcher)->removeEventListenersForTarget(this);
+        }
+    }
     // Children that outlive their parent must not point at it.
     for (const auto& child : children_) {
         if (child->parent_ == this) {

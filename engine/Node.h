@@ -22,6 +22,7 @@ namespace engine {
 
 class Action;
 class ActionManager;
+class EventDispatcher;
 
 // The engine's built-in greyscale shader program.
 inline constexpr std::string_view kShaderUIGrayScale = "ShaderUIGrayScale";
@@ -183,6 +184,9 @@ private:
     friend class EventDispatcher;
     // Numbers a tree in drawing order from `next`; used by touch and key dispatch.
     void numberInDrawOrder(std::uint32_t& next) const;
+    // The dispatchers that hold listeners tied to this node (each one's handle,
+    // gone with it); the destructor drops those listeners.
+    std::vector<std::weak_ptr<EventDispatcher*>> listenerDispatchers_;
 
     Node* parent_ = nullptr;
     mutable std::vector<std::shared_ptr<Node>> children_;

@@ -52,6 +52,7 @@ void Host::gotoCppMainScene() {
 }
 
 void CallLog::record(std::string line) {
+    if (lines_.size() == kKeptLines) lines_.erase(lines_.begin());
     lines_.push_back(std::move(line));
     if (observer_) observer_(lines_.back());
 }

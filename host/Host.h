@@ -25,10 +25,15 @@ class Engine;
 namespace zz {
 
 // Every host call, one line each ("send 110905 <hex>", "registerRootMsgId 110905", …).
+// The observer hears every line; the log keeps only the most recent ones, so a
+// long run does not grow it.
 class CallLog {
 public:
     using Observer = std::function<void(std::string_view line)>;
+    static constexpr std::size_t kKeptLines = 1024;
+
     void record(std::string line);
+    // The last kKeptLines lines at most, oldest first.
     const std::vector<std::string>& lines() const { return lines_; }
     void clear() { lines_.clear(); }
     // Called with every line as it is recorded.

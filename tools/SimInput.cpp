@@ -1,7 +1,9 @@
 #include "tools/SimInput.h"
 
 #include <cctype>
+#include <cstdint>
 #include <functional>
+#include <limits>
 
 #include "engine/Button.h"
 #include "engine/Director.h"
@@ -10,6 +12,7 @@
 #include "engine/Label.h"
 #include "engine/TextField.h"
 #include "host/Host.h"
+#include "tools/SimArgs.h"
 
 namespace hallsim {
 namespace {
@@ -103,7 +106,7 @@ std::string tap(engine::Director& director, std::string_view text)
     const auto scene = director.getRunningScene();
     auto target = scene ? findTapTarget(*scene, text) : nullptr;
     if (!target) {
-        return "tap: no visible node with text " + engine::quoteForDump(text);
+        return "tap: no visible node with text " + engine::quoteForDump(brief(text));
     }
     const engine::Size size = target->getContentSize();
     const engine::Vec2 centre = target->convertToWorldSpace({size.width / 2, size.height / 2});
@@ -129,11 +132,15 @@ std::string type(engine::Director& director, long n, std::string_view text)
 
 std::string type(engine::Director& director, std::istream& words)
 {
-    long n = 0;
-    if (!(words >> n)) {
+    std::string number;
+    if (!(words >> number)) {
         return "usage: type N TEXT";
     }
-    return type(director, n, restOf(words));
+    const auto n = wholeNumber(number, 1, std::numeric_limits<std::int32_t>::max());
+    if (!n) {
+        return "type: not an edit box number: " + brief(number);
+    }
+    return type(director, static_cast<long>(*n), restOf(words));
 }
 
 std::string key(engine::Director& director, std::string_view name)
@@ -147,7 +154,7 @@ std::string key(engine::Director& director, std::string_view name)
             return {};
         }
     }
-    return "key: unknown key: " + std::string(name);
+    return "key: unknown key: " + brief(name);
 }
 
 std::string setZZString(zz::Host& host, std::string_view name, std::string_view text)

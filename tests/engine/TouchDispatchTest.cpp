@@ -271,4 +271,56 @@ TEST_F(TouchDispatchTest, CustomEventObserverSeesEveryCustomEventWhileEnabled)
     EXPECT_EQ(seen, (std::vector<std::string>{"heard/1", "listener", "unheard/0"}));
 }
 
+TEST_F(TouchDispatchTest, ADestroyedNodeTakesItsListenersWithIt)
+{
+    // No event comes after the node goes: its listeners leave at once.
+    auto node = child(scene);
+    auto keys = EventListenerKeyboard::create();
+    auto touches = listener("n");
+    dispatcher.addEventListenerWithSceneGraphPriority(keys, node);
+    dispatcher.addEventListenerWithSceneGraphPriority(touches, node);
+    const std::weak_ptr<EventListenerKeyboard> weakKeys = keys;
+    const std::weak_ptr<EventListenerTouchOneByOne> weakTouches = touches;
+    keys.reset();
+    touches.reset();
+    node->removeFromParent();
+    node.reset();
+    EXPECT_TRUE(weakKeys.expired());
+    EXPECT_TRUE(weakTouches.expired());
+
+    // Dropped by its own listener during a dispatch: the listener lives until
+    // the dispatch ends, then goes; the others still hear the next key.
+    auto popup = child(scene);
+    auto other = child(scene);
+    auto own = EventListenerKeyboard::create();
+    own->onKeyPressed = [this, &popup](KeyCode, Event&) {
+        log.push_back("popup");
+        popup->removeFromParent();
+        popup.reset();
+    };
+    auto stays = EventListenerKeyboard::create();
+    stays->onKeyPressed = [this](KeyCode, Event&) { log.push_back("other"); };
+    dispatcher.addEventListenerWithSceneGraphPriority(own, popup);
+    dispatcher.addEventListenerWithSceneGraphPriority(stays, other);
+    const std::weak_ptr<EventListenerKeyboard> weakOwn = own;
+    own.reset();
+    director.injectKey(KeyCode::Back, true);
+    EXPECT_TRUE(weakOwn.expired());
+    director.injectKey(KeyCode::Back, true);
+    EXPECT_EQ(log, (Log{"other", "popup", "other"}));  // front-most first
+}
+
+TEST_F(TouchDispatchTest, ANodeMayOutliveTheDispatcherOfItsListeners)
+{
+    auto node = Node::create();
+    {
+        engine::EventDispatcher local;
+        local.addEventListenerWithSceneGraphPriority(EventListenerKeyboard::create(), node);
+        // A node may hold listeners of several dispatchers.
+        dispatcher.addEventListenerWithSceneGraphPriority(EventListenerKeyboard::create(), node);
+    }
+    node.reset();
+    EXPECT_EQ(dispatcher.listenerCount(EventListenerKeyboard::kListenerId), 0u);
+}
+
 }  // namespace

@@ -28,6 +28,24 @@ TEST(HostTest, CallLogRecordsAndNotifies) {
     EXPECT_TRUE(log.lines().empty());
 }
 
+TEST(HostTest, CallLogKeepsTheRecentLinesAndTheObserverHearsAll) {
+    zz::CallLog log;
+    std::size_t heard = 0;
+    std::string last;
+    log.setObserver([&](std::string_view line) {
+        ++heard;
+        last = line;
+    });
+    const std::size_t total = 3 * zz::CallLog::kKeptLines + 7;
+    for (std::size_t i = 0; i < total; ++i) log.record("send " + std::to_string(i));
+    EXPECT_EQ(heard, total);
+    EXPECT_EQ(last, "send " + std::to_string(total - 1));
+    ASSERT_EQ(log.lines().size(), zz::CallLog::kKeptLines);
+    EXPECT_EQ(log.lines().front(), "send " + std::to_string(total - zz::CallLog::kKeptLines));
+    EXPECT_EQ(log.lines().back(), "send " + std::to_string(total - 1));
+    EXPECT_LE(log.lines().capacity(), 2 * zz::CallLog::kKeptLines);
+}
+
 TEST(HostTest, DataBridgeStrValues) {
     zz::Host host;
     auto& bridge = host.dataBridge();

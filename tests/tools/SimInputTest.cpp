@@ -115,7 +115,9 @@ TEST_F(SimInputTest, TypeGoesToTheNthVisibleEditBoxInTreeOrder)
     first->setEnabled(false);
     EXPECT_EQ(hallsim::type(director, 1, "x"), "type: edit box number 1 is disabled");
     std::istringstream noNumber(" two x");
-    EXPECT_EQ(hallsim::type(director, noNumber), "usage: type N TEXT");
+    EXPECT_EQ(hallsim::type(director, noNumber), "type: not an edit box number: two");
+    std::istringstream nothing(" ");
+    EXPECT_EQ(hallsim::type(director, nothing), "usage: type N TEXT");
 }
 
 TEST_F(SimInputTest, TextFieldsCountAmongTheEditBoxes)

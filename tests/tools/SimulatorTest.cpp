@@ -1,0 +1,115 @@
+// The simulator's command reader: numbers are read whole and checked against
+// their field, time steps are bounded, and error lines quote input briefly.
+
+#include "tools/Simulator.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/LayerTest.h"
+#include "tools/SimArgs.h"
+
+namespace {
+
+class SimulatorTest : public ::testing::Test {
+protected:
+    // The lines printed for `line`.
+    std::vector<std::string> lines(const std::string& line)
+    {
+        out.str("");
+        sim.execute(line);
+        std::vector<std::string> printed;
+        std::istringstream in(out.str());
+        for (std::string l; std::getline(in, l);)
+            printed.push_back(l);
+        return printed;
+    }
+
+    testing_support::TempDir dir;
+    std::ostringstream out;
+    hallsim::Simulator sim{out, dir.path() / "writable"};
+};
+
+using Lines = std::vector<std::string>;
+
+TEST_F(SimulatorTest, NumbersAreReadWholeAndCheckedAgainstTheirField)
+{
+    struct Case {
+        const char* line;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"debug 2.5", "hallsim: debug: not a level from 0 to 3: 2.5"},
+        {"debug 4", "hallsim: debug: not a level from 0 to 3: 4"},
+        {"run 11.9", "hallsim: run: not a scene type: 11.9"},
+        {"run 11abc", "hallsim: run: not a scene type: 11abc"},
+        {"run 4294967307", "hallsim: run: not a scene type: 4294967307"},
+        {"advance 0x10", "hallsim: advance: not a time from 0 to 3600 seconds: 0x10"},
+        {"advance 1e300", "hallsim: advance: not a time from 0 to 3600 seconds: 1e300"},
+        {"advance 1e9", "hallsim: advance: not a time from 0 to 3600 seconds: 1e9"},
+        {"advance -1", "hallsim: advance: not a time from 0 to 3600 seconds: -1"},
+        {"advance nan", "hallsim: advance: not a time from 0 to 3600 seconds: nan"},
+        {"advance inf", "hallsim: advance: not a time from 0 to 3600 seconds: inf"},
+        {"type 1.5 x", "hallsim: type: not an edit box number: 1.5"},
+        {"type 0 x", "hallsim: type: not an edit box number: 0"},
+        {"root 110905 4294967296 0 0", "hallsim: root: not a user id (an int): 4294967296"},
+        {"root 110905 1 99999 0", "hallsim: root: not a result (-128 to 255): 99999"},
+        {"root 110905 1 0 65536", "hallsim: root: not a reason type (-32768 to 65535): 65536"},
+        {"root 110905 1 0 0.5", "hallsim: root: not a reason type (-32768 to 65535): 0.5"},
+        {"root 1000000 1 0 0", "hallsim: root: not a message id: 1000000"},
+        {"root 110905 1 0", "hallsim: usage: root ID USERID RESULT REASONTYPE [REASON]"},
+        {"set user-id 12x", "hallsim: set: not a whole number: 12x"},
+        {"set clock -1", "hallsim: set: not a clock time from 0 to 253402300799: -1"},
+        {"set clock 9223372036854775807", "hallsim: set: not a clock time from 0 to 253402300799: 9223372036854775807"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        // Refused before anything reaches the layer: no boot lines, only the error.
+        EXPECT_EQ(lines(c.line), Lines{c.error});
+    }
+}
+
+TEST_F(SimulatorTest, GoodNumbersGoThrough)
+{
+    for (const char* line : {"debug 0", "set user-id -5", "set clock 253402300799", "advance 0.25"}) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(lines(line), Lines{});
+    }
+    // The common result reaches the layer with every field at the edge of its range.
+    lines("run 3");
+    const Lines printed = lines("root ffffff -2147483648 -128 65535 why");
+    ASSERT_FALSE(printed.empty());
+    EXPECT_EQ(printed.back(), "<ZZNetAdapter | rootMsgFilter - msgId(16777215) filter unregistered.");
+}
+
+TEST_F(SimulatorTest, TheLongestAdvanceEndsInBoundedTime)
+{
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(lines("advance 3600"), Lines{});
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+}
+
+TEST_F(SimulatorTest, ErrorLinesQuoteAtMostAFewDozenCharacters)
+{
+    const std::string huge(2'000'000, 'z');
+    const std::string longNumber(5000, '7');
+    const std::string wide = std::string(39, 'a') + "元元元";  // a cut must not split a character
+    for (const std::string& line :
+         {"recv " + huge, "frobnicate" + huge, "set " + huge + " 1", "set user-id " + huge, "set clock " + longNumber,
+          "debug " + longNumber, "run " + longNumber, "advance " + longNumber, "type " + longNumber + " x",
+          "root " + huge + " 1 0 0", "root 110905 " + longNumber + " 0 0", "tap " + huge, "key " + huge,
+          "recv " + wide}) {
+        SCOPED_TRACE(line.substr(0, 20));
+        const Lines printed = lines(line);
+        ASSERT_EQ(printed.size(), 1u);
+        EXPECT_LE(printed[0].size(), 120u) << printed[0].substr(0, 200);
+    }
+    EXPECT_EQ(lines("recv " + wide), Lines{"hallsim: recv: not hexadecimal: " + std::string(39, 'a') + "..."});
+    EXPECT_EQ(hallsim::brief(std::string(40, 'b')), std::string(40, 'b'));
+}
+
+}  // namespace

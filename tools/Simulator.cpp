@@ -1,0 +1,266 @@
+#include "tools/Simulator.h"
+
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <sstream>
+
+#include "catalogue.h"
+#include "main.h"
+#include "tools/SimArgs.h"
+#include "tools/SimInput.h"
+
+namespace hallsim {
+namespace {
+
+constexpr std::int64_t kIntMin = std::numeric_limits<std::int32_t>::min();
+constexpr std::int64_t kIntMax = std::numeric_limits<std::int32_t>::max();
+// Clock times from 1970 to the end of 9999.
+constexpr std::int64_t kLastClockSecond = 253402300799;
+
+// "#" at the start of the line or after a blank starts a comment.
+std::string withoutComment(const std::string& line)
+{
+    for (std::size_t i = 0; i < line.size(); ++i)
+        if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t'))
+            return line.substr(0, i);
+    return line;
+}
+
+std::string word(std::istream& words)
+{
+    std::string w;
+    words >> w;
+    return w;
+}
+
+}  // namespace
+
+Simulator::Simulator(std::ostream& out, const std::filesystem::path& writableDir, double maxAdvanceSeconds)
+    : out_(out), maxAdvance_(maxAdvanceSeconds), engine_({writableDir, LAYER_RES_DIR, {1280, 720}}),
+      rt_(engine_, host_, layer::catalogue())
+{
+    engine_.console().setSink([this](std::string_view line) { out_ << line << '\n'; });
+    host_.attach(engine_);
+    host_.callLog().setObserver([this](std::string_view line) { out_ << "host: " << line << '\n'; });
+    auto hall = engine::Scene::create();
+    hall->setName("HallScene");
+    engine_.director().runWithScene(hall);
+}
+
+bool Simulator::execute(const std::string& rawLine)
+{
+    std::istringstream words(withoutComment(rawLine));
+    std::string command;
+    if (!(words >> command))
+        return true;
+    if (command == "quit")
+        return false;
+    try {
+        run(command, words);
+    } catch (const std::exception& e) {
+        out_ << "host: error " << e.what() << '\n';
+    }
+    out_.flush();
+    return true;
+}
+
+void Simulator::error(const std::string& text) { out_ << "hallsim: " << text << '\n'; }
+
+// Prints an error line unless `text` is empty.
+void Simulator::report(const std::string& text)
+{
+    if (!text.empty())
+        error(text);
+}
+
+// The host loads the configuration and the framework base before it first runs the layer.
+void Simulator::prepare()
+{
+    if (prepared_)
+        return;
+    prepared_ = true;
+    layer::loadFrameworkBase(rt_);
+}
+
+void Simulator::run(const std::string& command, std::istream& words)
+{
+    if (command == "debug") {
+        const std::string level = word(words);
+        if (level.empty())
+            return error("usage: debug N");
+        const auto n = wholeNumber(level, 0, 3);
+        if (!n)
+            return error("debug: not a level from 0 to 3: " + brief(level));
+        if (prepared_)
+            return error("debug must come before the first run");
+        rt_.setGlobal("DEBUG", *n);
+    } else if (command == "set") {
+        const std::string name = word(words);
+        if (name.empty())
+            return error("usage: set NAME VALUE");
+        if (name.rfind("zzstring:", 0) == 0)
+            return report(setZZString(host_, name, restOf(words)));
+        const std::string value = word(words);
+        if (value.empty())
+            return error("usage: set NAME VALUE");
+        if (name == "platform")
+            return setPlatform(value);
+        setHostValue(name, value);
+    } else if (command == "default") {
+        const std::string key = word(words);
+        if (key.empty())
+            return error("usage: default KEY VALUE");
+        engine_.userDefault().setStringForKey(key, restOf(words));
+    } else if (command == "run") {
+        runScene(words);
+    } else if (command == "advance") {
+        advance(words);
+    } else if (command == "recv") {
+        const std::string hex = word(words);
+        if (hex.empty())
+            return error("usage: recv HEX");
+        auto buffer = zz::ZZBuffer::fromHex(hex);
+        if (!buffer)
+            return error("recv: not hexadecimal: " + brief(hex));
+        callEntry("zuzuOnMessage", buffer);
+    } else if (command == "root") {
+        root(words);
+    } else if (command == "resetup") {
+        prepare();
+        const rt::Value& entry = rt_.global("resetup");
+        if (!entry.isFunction())
+            return error("resetup: the layer has not run yet");
+        entry.call();
+    } else if (command == "tap") {
+        report(tap(engine_.director(), restOf(words)));
+    } else if (command == "type") {
+        report(type(engine_.director(), words));
+    } else if (command == "key") {
+        const std::string name = word(words);
+        if (name.empty())
+            return error("usage: key NAME");
+        report(key(engine_.director(), name));
+    } else if (command == "dump") {
+        auto scene = engine_.director().getRunningScene();
+        out_ << (scene ? scene->dump() : std::string("(no running scene)\n"));
+    } else {
+        error("unknown command: " + brief(command));
+    }
+}
+
+void Simulator::runScene(std::istream& words)
+{
+    const std::string scene = word(words);
+    if (scene.empty())
+        return error("usage: run SCENE [PARA]");
+    const auto type = wholeNumber(scene, kIntMin, kIntMax);
+    if (!type)
+        return error("run: not a scene type: " + brief(scene));
+    const std::string para = word(words);
+    prepare();
+    auto env = rt::Table::make();
+    env->set("ZZENV_FIRSTRUNNING", *type);
+    if (!para.empty())
+        env->set("luaModePara", para);
+    rt_.setGlobal("zz_SysEnv", env);
+    layer::main(rt_);
+}
+
+void Simulator::advance(std::istream& words)
+{
+    const std::string time = word(words);
+    if (time.empty())
+        return error("usage: advance SECONDS");
+    const auto seconds = decimalNumber(time, 0, maxAdvance_);
+    if (!seconds)
+        return error("advance: not a time from 0 to " + std::to_string(static_cast<long>(maxAdvance_)) +
+                     " seconds: " + brief(time));
+    prepare();
+    constexpr float kFrame = 1.0f / 60.0f;
+    const auto frames = static_cast<long>(*seconds * 60.0 + 0.5);
+    for (long i = 0; i < frames; ++i)
+        engine_.director().mainLoop(kFrame);
+}
+
+// The engine's target platform; the layer reads it when it first runs.
+void Simulator::setPlatform(const std::string& value)
+{
+    if (prepared_)
+        return error("set platform must come before the first run");
+    auto platform = engine::targetPlatformFromName(value);
+    if (!platform)
+        return error("set: unknown platform: " + brief(value) + " (android, iphone, ipad, mac, linux)");
+    engine_.setTargetPlatform(*platform);
+}
+
+void Simulator::setHostValue(const std::string& name, const std::string& value)
+{
+    auto& bridge = host_.dataBridge();
+    static const std::map<std::string, std::int64_t zz::LuaDataBridge::*> numbers{
+        {"user-id", &zz::LuaDataBridge::userId},
+        {"game-id", &zz::LuaDataBridge::gameId},
+        {"hall-id", &zz::LuaDataBridge::gameHallId},
+        {"sp", &zz::LuaDataBridge::sp},
+    };
+    if (auto it = numbers.find(name); it != numbers.end()) {
+        const auto number =
+            wholeNumber(value, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max());
+        if (!number)
+            return error("set: not a whole number: " + brief(value));
+        bridge.*(it->second) = *number;
+    } else if (name == "phone") {
+        bridge.phoneNum = value;
+    } else if (name == "auction-data") {
+        host_.auctionDataPath = std::filesystem::absolute(value).string();
+    } else if (name == "clock") {
+        const auto seconds = wholeNumber(value, 0, kLastClockSecond);
+        if (!seconds)
+            return error("set: not a clock time from 0 to " + std::to_string(kLastClockSecond) + ": " + brief(value));
+        engine_.director().getClock().set(*seconds);
+    } else if (name.rfind("str:", 0) == 0) {
+        bridge.strValues[name.substr(4)] = value;
+    } else {
+        error("set: unknown host value: " + brief(name));
+    }
+}
+
+void Simulator::root(std::istream& words)
+{
+    const std::string fields[4] = {word(words), word(words), word(words), word(words)};
+    if (fields[3].empty())
+        return error("usage: root ID USERID RESULT REASONTYPE [REASON]");
+    const auto msgId = wholeNumber(fields[0], 0, 0xffffff, 16);
+    if (!msgId)
+        return error("root: not a message id: " + brief(fields[0]));
+    // An int, a char and a short on the wire.
+    const auto userId = wholeNumber(fields[1], kIntMin, kIntMax);
+    if (!userId)
+        return error("root: not a user id (an int): " + brief(fields[1]));
+    const auto result = wholeNumber(fields[2], -128, 255);
+    if (!result)
+        return error("root: not a result (-128 to 255): " + brief(fields[2]));
+    const auto reasonType = wholeNumber(fields[3], -32768, 65535);
+    if (!reasonType)
+        return error("root: not a reason type (-32768 to 65535): " + brief(fields[3]));
+    auto buffer = zz::ZZBuffer::create();
+    buffer->writeChar(static_cast<int>(*msgId >> 16));
+    buffer->writeChar(static_cast<int>(*msgId >> 8));
+    buffer->writeChar(static_cast<int>(*msgId));
+    buffer->writeInt(static_cast<std::int32_t>(*userId));
+    buffer->writeChar(static_cast<int>(*result));
+    buffer->writeLengthAndString(restOf(words));
+    buffer->writeShort(static_cast<int>(*reasonType));
+    callEntry("zuzuOnRootMessage", buffer);
+}
+
+void Simulator::callEntry(const char* name, const zz::ZZBufferPtr& buffer)
+{
+    prepare();
+    const rt::Value& entry = rt_.global(name);
+    if (!entry.isFunction())
+        return error(std::string(name) + ": the layer has not published it");
+    entry.call({rt::Value(buffer)});
+}
+
+}  // namespace hallsim

@@ -1,0 +1,49 @@
+#pragma once
+// The host simulator: a running scene of its own ("HallScene"), the host, the
+// engine and the layer, driven by commands one a line. Everything the layer
+// prints and every host call goes to the given stream.
+
+#include <filesystem>
+#include <istream>
+#include <ostream>
+#include <string>
+
+#include "engine/Engine.h"
+#include "host/Host.h"
+#include "runtime/Runtime.h"
+
+namespace hallsim {
+
+// The longest `advance`, in seconds.
+inline constexpr double kMaxAdvanceSeconds = 3600;
+
+class Simulator {
+public:
+    Simulator(std::ostream& out, const std::filesystem::path& writableDir, double maxAdvanceSeconds = kMaxAdvanceSeconds);
+    Simulator(const Simulator&) = delete;
+    Simulator& operator=(const Simulator&) = delete;
+
+    // Runs one line; false on `quit`. Errors are printed, never thrown.
+    bool execute(const std::string& line);
+
+private:
+    void error(const std::string& text);
+    void report(const std::string& text);
+    void prepare();
+    void run(const std::string& command, std::istream& words);
+    void runScene(std::istream& words);
+    void advance(std::istream& words);
+    void setPlatform(const std::string& value);
+    void setHostValue(const std::string& name, const std::string& value);
+    void root(std::istream& words);
+    void callEntry(const char* name, const zz::ZZBufferPtr& buffer);
+
+    std::ostream& out_;
+    double maxAdvance_;
+    engine::Engine engine_;
+    zz::Host host_;
+    rt::Runtime rt_;
+    bool prepared_ = false;
+};
+
+}  // namespace hallsim
