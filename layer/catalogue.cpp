@@ -19,6 +19,10 @@
 #include "app/controller/AuctionScene/AuctionSceneController.h"
 #include "app/event/AuctionSceneEvent.h"
 #include "app/mediator/AuctionScene/AuctionButtonAction.h"
+#include "app/mediator/AuctionScene/AuctionItemAction.h"
+#include "app/mediator/AuctionScene/AuctionItemOver.h"
+#include "app/mediator/AuctionScene/AuctionMainLayer.h"
+#include "app/mediator/AuctionScene/AuctionOverLayer.h"
 #include "app/mediator/AuctionScene/AuctionScene.h"
 #include "app/mediator/AuctionScene/AuctionSceneMediator.h"
 #include "app/mediator/AuctionScene/AuctionTitleBar.h"
@@ -144,6 +148,10 @@ rt::Catalogue catalogue()
         {"app.mediator.AuctionScene.AuctionScene", loadAuctionScene},
         {"app.mediator.AuctionScene.AuctionTitleBar", loadAuctionTitleBar},
         {"app.mediator.AuctionScene.AuctionButtonAction", loadAuctionButtonAction},
+        {"app.mediator.AuctionScene.AuctionItemAction", loadAuctionItemAction},
+        {"app.mediator.AuctionScene.AuctionItemOver", loadAuctionItemOver},
+        {"app.mediator.AuctionScene.AuctionMainLayer", loadAuctionMainLayer},
+        {"app.mediator.AuctionScene.AuctionOverLayer", loadAuctionOverLayer},
     };
 }
 

@@ -23,6 +23,7 @@
 #include "main.h"
 #include "packages/framebase/NetWorkBridge.h"
 #include "support/LayerTest.h"
+#include "support/NodeSearch.h"
 
 namespace buildinex_testing {
 
@@ -46,13 +47,7 @@ protected:
         lines.clear();
     }
 
-    void run(int sceneType)
-    {
-        auto env = rt::Table::make();
-        env->set("ZZENV_FIRSTRUNNING", sceneType);
-        rt.setGlobal("zz_SysEnv", env);
-        layer::main(rt);
-    }
+    void run(int sceneType) { runMain(sceneType); }
     // The host hands the prize over and opens the exchange center.
     void enter(std::string_view prizeJson)
     {
@@ -79,16 +74,9 @@ protected:
         return std::dynamic_pointer_cast<T>(all.back()->getChildren().front());
     }
 
-    // The first node named `name` under `root`, depth first.
     static std::shared_ptr<engine::Node> find(const std::shared_ptr<engine::Node>& root, std::string_view name)
     {
-        for (const auto& child : root->getChildren()) {
-            if (child->getName() == name)
-                return child;
-            if (auto deeper = find(child, name))
-                return deeper;
-        }
-        return nullptr;
+        return testing_support::findNode(root, name);
     }
     // In the front-most overlay that has such a node.
     std::shared_ptr<engine::Node> find(std::string_view name) const
@@ -99,43 +87,17 @@ protected:
                 return node;
         return nullptr;
     }
-    // Every label text under `root`, in tree order.
-    static void texts(const std::shared_ptr<engine::Node>& root, std::vector<std::string>& out)
-    {
-        for (const auto& child : root->getChildren()) {
-            if (auto label = std::dynamic_pointer_cast<engine::Label>(child))
-                out.push_back(label->getString());
-            texts(child, out);
-        }
-    }
     static std::vector<std::string> texts(const std::shared_ptr<engine::Node>& root)
     {
-        std::vector<std::string> out;
-        texts(root, out);
-        return out;
+        return testing_support::labelTexts(root);
     }
-    // The label whose text is `text` under `root`.
     static std::shared_ptr<engine::Label> labelWith(const std::shared_ptr<engine::Node>& root, std::string_view text)
     {
-        for (const auto& child : root->getChildren()) {
-            auto label = std::dynamic_pointer_cast<engine::Label>(child);
-            if (label && label->getString() == text)
-                return label;
-            if (auto deeper = labelWith(child, text))
-                return deeper;
-        }
-        return nullptr;
+        return testing_support::labelWith(root, text);
     }
 
     // A touch that begins and ends at the world centre of the node.
-    void tap(const std::shared_ptr<engine::Node>& node)
-    {
-        ASSERT_NE(node, nullptr);
-        const engine::Size s = node->getContentSize();
-        const engine::Vec2 at = node->convertToWorldSpace({s.width / 2, s.height / 2});
-        engine.director().injectTouch(engine::EventTouch::EventCode::Began, at);
-        engine.director().injectTouch(engine::EventTouch::EventCode::Ended, at);
-    }
+    void tap(const std::shared_ptr<engine::Node>& node) { testing_support::tapNode(engine.director(), node); }
     void tap(std::string_view name) { tap(find(name)); }
     void type(std::string_view boxName, std::string_view text)
     {
