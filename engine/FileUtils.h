@@ -22,6 +22,8 @@ public:
 
     // The writable directory, ending in "/".
     const std::string& getWritablePath() const { return writablePath_; }
+    // Where the resources lie: relative search paths and names start there.
+    const std::filesystem::path& getResourceRoot() const { return resourceRoot_; }
 
     void addSearchPath(std::string path);
     const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "engine/TextMetrics.h"
 #include "engine/Utf8.h"
 
 namespace engine {
@@ -225,7 +226,7 @@ float Label::getLineHeight() const
     if (kind_ == Kind::CharMap) {
         return itemSize_.height;
     }
-    return lineHeight_ > 0 ? lineHeight_ : 1.25f * getFontSize();
+    return lineHeight_ > 0 ? lineHeight_ : textLineHeight(getFontSize());
 }
 
 void Label::setLineBreakWithoutSpace(bool on)
@@ -252,8 +253,7 @@ float Label::advance(char32_t codePoint) const
     if (kind_ == Kind::CharMap) {
         return itemSize_.width;
     }
-    const float size = getFontSize();
-    return codePoint < 0x80 ? 0.5f * size : size;
+    return codePointAdvance(codePoint, getFontSize());
 }
 
 void Label::layout()

@@ -24,6 +24,10 @@
 #include "app/mediator/AuctionScene/AuctionOfferConfirm.h"
 #include "app/mediator/AuctionScene/AuctionOfferList.h"
 #include "app/mediator/AuctionScene/AuctionOfferResult.h"
+#include "app/mediator/AuctionScene/AuctionItemAction.h"
+#include "app/mediator/AuctionScene/AuctionItemOver.h"
+#include "app/mediator/AuctionScene/AuctionMainLayer.h"
+#include "app/mediator/AuctionScene/AuctionOverLayer.h"
 #include "app/mediator/AuctionScene/AuctionScene.h"
 #include "app/mediator/AuctionScene/AuctionSceneMediator.h"
 #include "app/mediator/AuctionScene/AuctionTitleBar.h"
@@ -176,6 +180,10 @@ rt::Catalogue catalogue()
         {"app.mediator.AuctionScene.AuctionOfferList", loadAuctionOfferList},
         {"app.mediator.AuctionScene.AuctionGetAward", loadAuctionGetAward},
         {"app.mediator.AuctionScene.AuctionChatList", loadAuctionChatList},
+        {"app.mediator.AuctionScene.AuctionItemAction", loadAuctionItemAction},
+        {"app.mediator.AuctionScene.AuctionItemOver", loadAuctionItemOver},
+        {"app.mediator.AuctionScene.AuctionMainLayer", loadAuctionMainLayer},
+        {"app.mediator.AuctionScene.AuctionOverLayer", loadAuctionOverLayer},
     };
 }
 

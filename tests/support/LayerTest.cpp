@@ -6,6 +6,8 @@
 #include <thread>
 #include <unistd.h>
 
+#include "main.h"
+
 namespace testing_support {
 
 TempDir::TempDir()
@@ -34,6 +36,14 @@ bool LayerTest::printed(std::string_view line) const { return printedCount(line)
 std::size_t LayerTest::printedCount(std::string_view line) const
 {
     return static_cast<std::size_t>(std::count(lines.begin(), lines.end(), line));
+}
+
+void LayerTest::runMain(int sceneType)
+{
+    auto env = rt::Table::make();
+    env->set("ZZENV_FIRSTRUNNING", sceneType);
+    rt.setGlobal("zz_SysEnv", env);
+    layer::main(rt);
 }
 
 bool LayerTest::pumpUntil(const std::function<bool()>& done, double seconds)

@@ -36,6 +36,8 @@ protected:
     bool printed(std::string_view line) const;
     // How many console lines equal `line`.
     std::size_t printedCount(std::string_view line) const;
+    // Sets `zz_SysEnv` for the scene type and runs the main entry (the first run boots the layer).
+    void runMain(int sceneType);
     // Runs frames of 1/60 s until `done` or `seconds` of wall-clock time passed.
     bool pumpUntil(const std::function<bool()>& done, double seconds = 5.0);
 

@@ -23,7 +23,7 @@
 #include "main.h"
 #include "packages/framebase/NetWorkBridge.h"
 #include "support/LayerTest.h"
-#include "support/NodeQueries.h"
+#include "support/NodeSearch.h"
 
 namespace buildinex_testing {
 
@@ -47,13 +47,7 @@ protected:
         lines.clear();
     }
 
-    void run(int sceneType)
-    {
-        auto env = rt::Table::make();
-        env->set("ZZENV_FIRSTRUNNING", sceneType);
-        rt.setGlobal("zz_SysEnv", env);
-        layer::main(rt);
-    }
+    void run(int sceneType) { runMain(sceneType); }
     // The host hands the prize over and opens the exchange center.
     void enter(std::string_view prizeJson)
     {
@@ -102,6 +96,7 @@ protected:
         return testing_support::labelWith(root, text);
     }
 
+    // A touch that begins and ends at the world centre of the node.
     void tap(const std::shared_ptr<engine::Node>& node) { testing_support::tapNode(engine.director(), node); }
     void tap(std::string_view name) { tap(find(name)); }
     void type(std::string_view boxName, std::string_view text)
@@ -115,7 +110,11 @@ protected:
         engine.director().injectKey(engine::KeyCode::Back, true);
         engine.director().injectKey(engine::KeyCode::Back, false);
     }
-    void advance(float seconds) { testing_support::advanceFrames(engine.director(), seconds); }
+    void advance(float seconds)
+    {
+        for (int frames = static_cast<int>(seconds * 60 + 0.5f); frames > 0; --frames)
+            engine.director().mainLoop(1.0f / 60.0f);
+    }
 
     // The common result of the exchange, as the host hands it over.
     void answer(int reasonType, int result = 0, std::string_view reason = "")

@@ -6,18 +6,32 @@
 
 namespace layer {
 
-rt::Value loadAuctionModule(rt::Runtime& rt, bool withTimer)
+void lookUpAuctionServices(rt::Runtime& rt, AuctionModule& module, bool withTimer)
 {
-    auto module = std::make_shared<AuctionModule>();
-    module->proxy = retrieveAuctionSceneProxy(rt);
+    module.proxy = retrieveAuctionSceneProxy(rt);
     if (withTimer) {
         const auto manager = proxyMgr(rt);
         const rt::TablePtr registry = manager->getProxyRegistry();
-        module->timer = std::dynamic_pointer_cast<TimerProxy>(
+        module.timer = std::dynamic_pointer_cast<TimerProxy>(
             manager->retrieveProxy(registry ? registry->get("TIMER") : rt::Value()));
-        rt::check(module->timer != nullptr, "<AuctionLayer | the timer toolkit does not exist");
+        rt::check(module.timer != nullptr, "<AuctionLayer | the timer toolkit does not exist");
     }
+}
+
+rt::Value loadAuctionModule(rt::Runtime& rt, bool withTimer)
+{
+    auto module = std::make_shared<AuctionModule>();
+    lookUpAuctionServices(rt, *module, withTimer);
     return module;
+}
+
+UiMap genAuctionUis(rt::Runtime& rt, const UiList& list, const std::shared_ptr<engine::Node>& parent)
+{
+    UiMap nodes = requireGenUiUtil(rt)->genUis(list, parent, "");
+    for (const auto& [name, node] : nodes)
+        if (node->getName().empty())
+            node->setName(name);
+    return nodes;
 }
 
 std::shared_ptr<const AuctionModule> auctionModule(rt::Runtime& rt, std::string_view name)
@@ -35,7 +49,8 @@ std::shared_ptr<engine::Node> AuctionLayer::ui(std::string_view name) const
 
 void AuctionLayer::buildUis(const UiList& list)
 {
-    uis = requireGenUiUtil(rt_)->genUis(list, shared_from_this(), "");
+    for (auto& [name, node] : genAuctionUis(rt_, list, shared_from_this()))
+        uis.insert_or_assign(name, std::move(node));
 }
 
 std::function<void()> AuctionLayer::bound(Handler handler)

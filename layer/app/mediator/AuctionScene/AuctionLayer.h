@@ -23,10 +23,14 @@ struct AuctionModule : rt::Object {
     std::shared_ptr<TimerProxy> timer;  // only for the pages with a clock
 };
 
-// The load of an auction screen's module: looks the data source up (and the
-// timer toolkit, with `withTimer`); a registry without the key AUCTION_SCENE
-// (or TIMER) fails the lookup's assertion, so the module does not load.
+// Looks the data source up (and the timer toolkit, with `withTimer`) into
+// `module`; a registry without the key AUCTION_SCENE (or TIMER) fails the
+// lookup's assertion, so the module does not load.
+void lookUpAuctionServices(rt::Runtime& rt, AuctionModule& module, bool withTimer = false);
+// The load of an auction screen's module: a new module value with the services looked up.
 rt::Value loadAuctionModule(rt::Runtime& rt, bool withTimer = false);
+// genUis of `list` under `parent`, each node named after its descriptor.
+UiMap genAuctionUis(rt::Runtime& rt, const UiList& list, const std::shared_ptr<engine::Node>& parent);
 // The value of the auction screen's module `name`, loading it when needed.
 std::shared_ptr<const AuctionModule> auctionModule(rt::Runtime& rt, std::string_view name);
 
@@ -48,8 +52,10 @@ protected:
     AuctionSceneProxy& proxy() const { return *module_->proxy; }
     TimerProxy& timerProxy() const { return *module_->timer; }
 
-    // genUis of `list` under this layer, kept as `uis`.
+    // genAuctionUis of `list` under this layer, added to `uis`.
     void buildUis(const UiList& list);
+    // The value of the module that this screen's class loaded.
+    const AuctionModule& module() const { return *module_; }
     // A click on `widget` calls `handler` while this layer lives.
     template <class T>
     void onClick(const std::shared_ptr<engine::Node>& widget, void (T::*handler)())

@@ -1,55 +1,77 @@
 #pragma once
-// The auction as the player meets it: the host's running scene, the layer
-// booted through its main entry, a data document of the test's own, and the
-// engine clock at a fixed time.
+// The auction's screens as a player meets them: the host's running scene, the
+// layer booted through its main entry, the signed-in user 1001, the engine
+// clock set (local time is UTC here) and, when a test gives one, a data
+// document of its own. Frames are a quarter second, so times add up exactly.
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "app/proxy/AuctionScene/AuctionRecords.h"
 #include "engine/Label.h"
+#include "engine/Sprite.h"
 #include "main.h"
 #include "support/LayerTest.h"
-#include "support/NodeQueries.h"
+#include "support/NodeSearch.h"
 
 namespace auction_testing {
 
-// 2027-01-01 09:05:03 UTC.
-inline constexpr std::int64_t kNow = 1798794303;
+using testing_support::findNode;
+using testing_support::labelTexts;
+using testing_support::labelWith;
+
+// 2015-10-02 09:05:03 UTC.
+inline constexpr std::int64_t kNow = 1443776703;
+inline constexpr std::int64_t kUser = 1001;
 
 class AuctionTest : public testing_support::LayerTest {
 protected:
     AuctionTest()
     {
+        ::setenv("TZ", "UTC", 1);
+        ::tzset();
         hall = engine::Scene::create();
         hall->setName("HallScene");
         engine.director().runWithScene(hall);
         engine.director().getClock().set(kNow);
-        host.dataBridge().userId = 1001;
-        rt.setGlobal("CFG_SYSTEM_FONT", "Arial");
+        host.dataBridge().userId = kUser;
         layer::loadFrameworkBase(rt);
         run(3);  // boots the layer
         host.callLog().clear();
         lines.clear();
     }
 
-    void run(int sceneType)
-    {
-        auto env = rt::Table::make();
-        env->set("ZZENV_FIRSTRUNNING", sceneType);
-        rt.setGlobal("zz_SysEnv", env);
-        layer::main(rt);
-    }
-    // The data source reads `json` from now on (from a file of its own: a new
-    // path is read anew).
+    void run(int sceneType) { runMain(sceneType); }
+    // The data source reads `json` from now on.
     void useDocument(std::string_view json)
     {
-        const auto path = dir.path() / ("auction-" + std::to_string(++documents_) + ".json");
+        const auto path = dir.path() / ("auction-" + std::to_string(++documents) + ".json");
         std::ofstream(path) << json;
         host.auctionDataPath = path.string();
+    }
+    void advance(double seconds)
+    {
+        for (int frames = static_cast<int>(seconds * 4 + 0.5); frames > 0; --frames)
+            engine.director().mainLoop(0.25f);
+    }
+    void tap(const std::shared_ptr<engine::Node>& node) { testing_support::tapNode(engine.director(), node); }
+    void tap(const engine::Node& node)
+    {
+        const engine::Size s = node.getContentSize();
+        tapAt(node.convertToWorldSpace({s.width / 2, s.height / 2}));
+    }
+    void tapAt(engine::Vec2 world)
+    {
+        engine.director().injectTouch(engine::EventTouch::EventCode::Began, world);
+        engine.director().injectTouch(engine::EventTouch::EventCode::Ended, world);
     }
     // `page` on the running scene.
     template <class T>
@@ -58,27 +80,33 @@ protected:
         engine.director().getRunningScene()->addChild(page);
         return page;
     }
-    void tap(const std::shared_ptr<engine::Node>& node) { testing_support::tapNode(engine.director(), node); }
-    void tap(const engine::Node& node) { tapAt(testing_support::worldCentre(node)); }
-    void tapAt(engine::Vec2 world) { testing_support::tapAt(engine.director(), world); }
+    std::size_t hostCallCount(std::string_view line)
+    {
+        const auto& all = host.callLog().lines();
+        return static_cast<std::size_t>(std::count(all.begin(), all.end(), line));
+    }
+
+    static std::string labelText(const std::shared_ptr<engine::Node>& root, std::string_view name)
+    {
+        auto label = std::dynamic_pointer_cast<engine::Label>(findNode(root, name));
+        return label ? label->getString() : "<no label " + std::string(name) + ">";
+    }
     static std::string textOf(const std::shared_ptr<engine::Node>& node)
     {
         const auto label = std::dynamic_pointer_cast<engine::Label>(node);
         return label ? label->getString() : "<not a label>";
     }
-    void advance(float seconds) { testing_support::advanceFrames(engine.director(), seconds); }
-    std::size_t hostCalls(std::string_view line)
+    static std::string imageOf(const std::shared_ptr<engine::Node>& root, std::string_view name)
     {
-        std::size_t n = 0;
-        for (const auto& l : host.callLog().lines())
-            n += l == line;
-        return n;
+        auto sprite = std::dynamic_pointer_cast<engine::Sprite>(findNode(root, name));
+        return sprite ? sprite->getImageName() : "<no sprite " + std::string(name) + ">";
     }
 
     std::shared_ptr<engine::Scene> hall;
-
-private:
-    int documents_ = 0;
+    int documents = 0;
 };
+
+// A lot record, built field by field.
+inline layer::AuctionLotPtr lotOf(const layer::AuctionLot& lot) { return std::make_shared<const layer::AuctionLot>(lot); }
 
 }  // namespace auction_testing

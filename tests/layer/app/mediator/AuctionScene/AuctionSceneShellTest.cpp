@@ -45,7 +45,7 @@ protected:
 TEST_F(AuctionSceneShellTest, SceneType4OpensOneSceneWithTheAuctionView)
 {
     run(4);
-    EXPECT_EQ(hostCalls("openScene Scene"), 1u);
+    EXPECT_EQ(hostCallCount("openScene Scene"), 1u);
     EXPECT_EQ(host.callLog().lines().size(), 1u);
     const auto scene = engine.director().getRunningScene();
     ASSERT_NE(scene, hall);

@@ -1,0 +1,39 @@
+#pragma once
+// The main auction page: title bar, a horizontal list with one lot card per
+// lot of the data source's lot list, a live clock, the promise line, the red
+// action button and a back button.
+
+#include <memory>
+
+#include "app/mediator/AuctionScene/AuctionListPage.h"
+#include "app/mediator/AuctionScene/AuctionPageClock.h"
+
+namespace layer {
+
+class AuctionMainLayer : public AuctionListPage {
+public:
+    static constexpr const char* kClockTag = "AuctionMainLayer";
+
+    static std::shared_ptr<AuctionMainLayer> create(rt::Runtime& rt);
+    explicit AuctionMainLayer(rt::Runtime& rt);
+    const char* typeName() const override { return "AuctionMainLayer"; }
+
+    void relateInfo();
+    // Rebuilds the list of cards from getInfoList.
+    void updateInfoList();
+    // Shows the local time.
+    void updateCurTime();
+    // Removes the clock timer (when this page's was accepted).
+    void doCleanup();
+    bool clockTicks() const { return clock_.ticks(); }
+
+private:
+    void build();
+
+    AuctionPageClock clock_;
+};
+
+// Module "app.mediator.AuctionScene.AuctionMainLayer".
+rt::Value loadAuctionMainLayer(rt::Runtime& rt);
+
+}  // namespace layer
