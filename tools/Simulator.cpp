@@ -8,6 +8,7 @@
 #include "catalogue.h"
 #include "main.h"
 #include "tools/SimArgs.h"
+#include "tools/SimPages.h"
 #include "tools/SimInput.h"
 
 namespace hallsim {
@@ -74,12 +75,14 @@ void Simulator::report(const std::string& text)
         error(text);
 }
 
-// The host loads the configuration and the framework base before it first runs the layer.
+// The host names its system font, then loads the configuration and the
+// framework base before it first runs the layer.
 void Simulator::prepare()
 {
     if (prepared_)
         return;
     prepared_ = true;
+    rt_.setGlobal("CFG_SYSTEM_FONT", kSystemFont);
     layer::loadFrameworkBase(rt_);
 }
 
@@ -141,12 +144,30 @@ void Simulator::run(const std::string& command, std::istream& words)
         if (name.empty())
             return error("usage: key NAME");
         report(key(engine_.director(), name));
+    } else if (command == "open") {
+        openPage(words);
     } else if (command == "dump") {
         auto scene = engine_.director().getRunningScene();
         out_ << (scene ? scene->dump() : std::string("(no running scene)\n"));
     } else {
         error("unknown command: " + brief(command));
     }
+}
+
+void Simulator::openPage(std::istream& words)
+{
+    const std::string name = word(words);
+    if (name.empty())
+        return error("usage: open PAGE (" + pageNames() + ")");
+    if (!rt_.global("ProxyMgr").isObject())
+        return error("open: the layer has not run yet");
+    auto scene = engine_.director().getRunningScene();
+    if (!scene)
+        return error("open: there is no running scene");
+    OpenedPage page = hallsim::openPage(rt_, name);
+    if (!page.node)
+        return error(page.error);
+    scene->addChild(page.node);
 }
 
 void Simulator::runScene(std::istream& words)

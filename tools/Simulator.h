@@ -14,6 +14,9 @@
 
 namespace hallsim {
 
+// The host's system font, the global CFG_SYSTEM_FONT.
+inline constexpr char kSystemFont[] = "Arial";
+
 // The longest `advance`, in seconds.
 inline constexpr double kMaxAdvanceSeconds = 3600;
 
@@ -32,6 +35,7 @@ private:
     void prepare();
     void run(const std::string& command, std::istream& words);
     void runScene(std::istream& words);
+    void openPage(std::istream& words);
     void advance(std::istream& words);
     void setPlatform(const std::string& value);
     void setHostValue(const std::string& name, const std::string& value);

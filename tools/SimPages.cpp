@@ -1,0 +1,52 @@
+#include "tools/SimPages.h"
+
+#include <functional>
+#include <utility>
+
+#include "app/mediator/AuctionScene/AuctionChatList.h"
+#include "app/mediator/AuctionScene/AuctionGetAward.h"
+#include "app/mediator/AuctionScene/AuctionMainLayer.h"
+#include "app/mediator/AuctionScene/AuctionOfferConfirm.h"
+#include "app/mediator/AuctionScene/AuctionOfferList.h"
+#include "app/mediator/AuctionScene/AuctionOfferResult.h"
+#include "app/mediator/AuctionScene/AuctionOverLayer.h"
+
+namespace hallsim {
+namespace {
+
+using Builder = std::function<std::shared_ptr<engine::Node>(rt::Runtime&)>;
+
+// A bid of 9.8 yuan paid with 5 coupons.
+const layer::AuctionOfferRecord kSampleBid{.price = layer::NumberOrText(9.8), .quanNum = 5};
+
+const std::pair<const char*, Builder> kPages[] = {
+    {"auction-lots", [](rt::Runtime& rt) { return layer::AuctionMainLayer::create(rt); }},
+    {"auction-mine", [](rt::Runtime& rt) { return layer::AuctionOverLayer::create(rt, {.Type = 1}); }},
+    {"auction-over", [](rt::Runtime& rt) { return layer::AuctionOverLayer::create(rt, {.Type = 2}); }},
+    {"auction-confirm", [](rt::Runtime& rt) { return layer::AuctionOfferConfirm::create(rt, kSampleBid); }},
+    {"auction-result", [](rt::Runtime& rt) { return layer::AuctionOfferResult::create(rt, kSampleBid); }},
+    {"auction-bids", [](rt::Runtime& rt) { return layer::AuctionOfferList::create(rt, {.Type = 1}); }},
+    {"auction-mybids", [](rt::Runtime& rt) { return layer::AuctionOfferList::create(rt, {.Type = 2}); }},
+    {"auction-award", [](rt::Runtime& rt) { return layer::AuctionGetAward::create(rt); }},
+    {"auction-chat", [](rt::Runtime& rt) { return layer::AuctionChatList::create(rt); }},
+};
+
+}  // namespace
+
+OpenedPage openPage(rt::Runtime& rt, std::string_view name)
+{
+    for (const auto& [pageName, build] : kPages)
+        if (name == pageName)
+            return {build(rt), {}};
+    return {nullptr, "open: unknown page (" + pageNames() + ")"};
+}
+
+std::string pageNames()
+{
+    std::string names;
+    for (const auto& [pageName, build] : kPages)
+        names += (names.empty() ? "" : " ") + std::string(pageName);
+    return names;
+}
+
+}  // namespace hallsim
