@@ -19,6 +19,7 @@
 #include "app/controller/AuctionScene/AuctionSceneController.h"
 #include "app/event/AuctionSceneEvent.h"
 #include "app/mediator/AuctionScene/AuctionButtonAction.h"
+#include "app/mediator/AuctionScene/AuctionFlopLayer.h"
 #include "app/mediator/AuctionScene/AuctionItemAction.h"
 #include "app/mediator/AuctionScene/AuctionItemOver.h"
 #include "app/mediator/AuctionScene/AuctionMainLayer.h"
@@ -152,6 +153,7 @@ rt::Catalogue catalogue()
         {"app.mediator.AuctionScene.AuctionItemOver", loadAuctionItemOver},
         {"app.mediator.AuctionScene.AuctionMainLayer", loadAuctionMainLayer},
         {"app.mediator.AuctionScene.AuctionOverLayer", loadAuctionOverLayer},
+        {"app.mediator.AuctionScene.AuctionFlopLayer", loadAuctionFlopLayer},
     };
 }
 
