@@ -7,7 +7,6 @@
 #include "app/utilities/ZZNodeEx.h"
 #include "engine/Engine.h"
 #include "engine/Label.h"
-#include "engine/LayerColor.h"
 #include "engine/RichText.h"
 #include "engine/Sprite.h"
 #include "host/Host.h"
@@ -20,7 +19,6 @@ namespace layer {
 namespace {
 
 constexpr const char* kModule = "app.mediator.AuctionScene.AuctionFlopLayer";
-constexpr const char* kFont = kFlopFont;
 constexpr float kScreenWidth = 1280;
 constexpr float kScreenHeight = 720;
 // The deadline of the my-bids line: the data source gives none.
@@ -37,18 +35,6 @@ constexpr TabNodes kTabs[] = {
     {kTag_AllBid, "tabAll", "tabMarkAll", "tabTextAll"},
     {kTag_MyBid, "tabMine", "tabMarkMine", "tabTextMine"},
 };
-
-engine::Color4B opaque(engine::Color3B c) { return {c.r, c.g, c.b, 255}; }
-
-std::shared_ptr<engine::Label> arialLabel(const std::string& text, float size, engine::Color3B color, engine::Vec2 at,
-                                          engine::Vec2 anchor = {0.5f, 0.5f})
-{
-    auto label = engine::Label::createWithSystemFont(text, kFont, size);
-    label->setTextColor(opaque(color));
-    label->setAnchorPoint(anchor);
-    label->setPosition(at);
-    return label;
-}
 
 UiList fixedLayout(rt::Runtime& rt)
 {
@@ -101,7 +87,9 @@ AuctionFlopLayer::AuctionFlopLayer(rt::Runtime& rt, std::optional<int> nIndex)
 
 const AuctionStatusMap& AuctionFlopLayer::statusMap() const
 {
-    return static_cast<const AuctionFlopModule&>(module()).statusMap;
+    const auto* flop = dynamic_cast<const AuctionFlopModule*>(&module());
+    rt::check(flop != nullptr, "<AuctionFlopLayer | not the bidding room's module");
+    return flop->statusMap;
 }
 
 void AuctionFlopLayer::build()
@@ -159,8 +147,8 @@ void AuctionFlopLayer::buildTabs()
             });
     }
     const engine::Color3B white{255, 255, 255};
-    auto all = arialLabel(auctionString(rt_, "ac_bid_txt18"), 24, white, {840, 595});
-    auto mine = arialLabel(auctionString(rt_, "ac_bid_txt19"), 24, white, {1140, 595});
+    auto all = flopLabel(auctionString(rt_, "ac_bid_txt18"), 24, white, {840, 595});
+    auto mine = flopLabel(auctionString(rt_, "ac_bid_txt19"), 24, white, {1140, 595});
     for (const auto& [name, label] : {std::pair{kTabs[0].label, all}, std::pair{kTabs[1].label, mine}}) {
         label->setName(name);
         addChild(label);
@@ -180,8 +168,9 @@ void AuctionFlopLayer::showTabLook()
             image->setOpacity(shown ? 255 : 0);
         if (auto marker = ui(tab.marker))
             marker->setVisible(shown);
+        const engine::Color3B color = shown ? white : violet;
         if (auto label = uiAs<engine::Label>(tab.label))
-            label->setTextColor(opaque(shown ? white : violet));
+            label->setTextColor({color.r, color.g, color.b, 255});
     }
 }
 
@@ -226,9 +215,9 @@ void AuctionFlopLayer::buildMyBidPage()
     const engine::Color3B white{255, 255, 255};
     auto line = engine::RichText::create();
     line->setName("deadlineLine");
-    line->pushBackElement({auctionString(rt_, "ac_bid_txt20"), white, kFont, 20});
-    line->pushBackElement({kDeadline, ConvertHexToRGB("ffee35"), kFont, 20});
-    line->pushBackElement({auctionString(rt_, "ac_bid_txt21"), white, kFont, 20});
+    line->pushBackElement({auctionString(rt_, "ac_bid_txt20"), white, kFlopFont, 20});
+    line->pushBackElement({kDeadline, ConvertHexToRGB("ffee35"), kFlopFont, 20});
+    line->pushBackElement({auctionString(rt_, "ac_bid_txt21"), white, kFlopFont, 20});
     line->setAnchorPoint({0, 0.5f});
     line->setPosition(640, 540);
     tabRootLayer->addChild(line);
@@ -268,8 +257,8 @@ void AuctionFlopLayer::buildTicker()
     strip->setPosition(570, 60);
     addChild(strip);
     const engine::Size size = strip->getContentSize();
-    auto nick = arialLabel("", 24, ConvertHexToRGB("ffee35"), {10, size.height * 0.72f}, {0, 0.5f});
-    auto message = arialLabel("", 24, {255, 255, 255}, {10, size.height * 0.28f}, {0, 0.5f});
+    auto nick = flopLabel("", 24, ConvertHexToRGB("ffee35"), {10, size.height * 0.72f}, {0, 0.5f});
+    auto message = flopLabel("", 24, {255, 255, 255}, {10, size.height * 0.28f}, {0, 0.5f});
     nick->setName("chatNick");
     message->setName("chatMsg");
     strip->addChild(nick);
@@ -344,91 +333,6 @@ void AuctionFlopLayer::reflashBottomContent()
             console.print("<AuctionFlopLayer | reflashBottomContent - ChargeFee out of range");
         }
     }
-}
-
-void AuctionFlopLayer::openChatPanel()
-{
-    cclog(rt_, "<AuctionFlopLayer | openChatPanel - ");
-    if (auto card = getChildByTag(kTag_LeftViewRootTag))
-        card->setVisible(false);
-    if (chatLayer) {
-        chatLayer->removeFromParentAndCleanup();
-        chatLayer.reset();
-    }
-    engine::Director& director = rt_.engine().director();
-    auto panel = engine::Layer::create();
-    panel->setName("chatPanel");
-    float width = 0;
-    float middle = 0;
-    if (auto frame = engine::Sprite::create(director.getTextureCache(), "Auction/auction_frame_chat.png")) {
-        frame->setAnchorPoint({0, 0});
-        panel->addChild(frame);
-        width = frame->getContentSize().width;
-        middle = frame->getContentSize().height / 2;
-    }
-    if (auto close = zz::NewButton::create(director, "Auction/auction_btn_close_chat.png",
-                                           "Auction/auction_btn_close_chat.png")) {
-        close->setName("btnCloseChat");
-        close->setPosition(width + close->getContentSize().width / 2, middle);
-        panel->addChild(close);
-        onTouchEnded(close, &AuctionFlopLayer::closeChatPanel);
-    }
-    auto list = engine::ListView::create(director);
-    list->setDirection(engine::ListView::Direction::Vertical);
-    list->setBounceEnabled(true);
-    list->setContentSize({480, 520});
-    list->setPosition(40, 90);
-    panel->addChild(list, 0, kTag_ChatListViewTag);
-    addChild(panel, kChatPanelZ);
-    chatLayer = panel;
-}
-
-void AuctionFlopLayer::closeChatPanel()
-{
-    if (chatLayer) {
-        chatLayer->removeFromParentAndCleanup();
-        chatLayer.reset();
-    }
-    if (auto card = getChildByTag(kTag_LeftViewRootTag))
-        card->setVisible(true);
-}
-
-void AuctionFlopLayer::openBidPopup()
-{
-    engine::Director& director = rt_.engine().director();
-    auto popup = engine::LayerColor::create({0, 0, 0, 0}, director);
-    popup->setName("bidPopup");
-    ZZNodeEx(rt_, popup).swallowTouch();
-    auto frame = engine::Sprite::create(director.getTextureCache(), "Auction/auction_frame_edit1.png");
-    engine::Rect area{director.getVisibleSize().width - 605, 5, 600, 400};
-    if (frame) {
-        frame->setAnchorPoint({1, 0});
-        frame->setPosition(director.getVisibleSize().width - 5, 5);
-        popup->addChild(frame);
-        area = frame->getBoundingBox();
-    }
-    const float midX = area.origin.x + area.size.width / 2;
-    const float top = area.origin.y + area.size.height;
-    if (auto close = zz::NewButton::create(director, "Auction/auction_btn_close.png", "Auction/auction_btn_close.png")) {
-        close->setName("btnClose");
-        close->setPosition(area.origin.x + area.size.width - 30, top - 30);
-        popup->addChild(close);
-        onTouchEnded(close, &AuctionFlopLayer::closeBidPopup);
-    }
-    popup->addChild(arialLabel(auctionString(rt_, "ac_bid_txt11"), 24, {255, 255, 255}, {midX, top - 70}));
-    if (auto ok = zz::NewButton::create(director, "Auction/auction_btn_red.png", "Auction/auction_btn_red.png")) {
-        ok->setName("btnOk");
-        ok->setPosition(midX, area.origin.y + 85);
-        popup->addChild(ok);
-        onTouchEnded(ok, &AuctionFlopLayer::closeBidPopup);
-    }
-    addChild(popup, kBidPopupZ);
-}
-
-void AuctionFlopLayer::closeBidPopup()
-{
-    if (auto popup = getChildByName("bidPopup"))
-        popup->removeFromParentAndCleanup();
 }
 
 void AuctionFlopLayer::reflash() { cclog(rt_, "reflash"); }

@@ -15,7 +15,6 @@
 namespace layer {
 namespace {
 
-constexpr const char* kFont = kFlopFont;
 // The day of a bid: the bid record carries only its time.
 constexpr const char* kBidDay = "26";
 constexpr float kRowHeight = 50;
@@ -35,6 +34,16 @@ void addRule(engine::Node& row, float x, float y, float width, float height)
 std::string auctionString(rt::Runtime& rt, const char* key)
 {
     return currentI18n(rt).get("str_auction", key).value_or("");
+}
+
+std::shared_ptr<engine::Label> flopLabel(const std::string& text, float size, engine::Color3B color, engine::Vec2 at,
+                                         engine::Vec2 anchor)
+{
+    auto label = engine::Label::createWithSystemFont(text, kFlopFont, size);
+    label->setTextColor({color.r, color.g, color.b, 255});
+    label->setAnchorPoint(anchor);
+    label->setPosition(at);
+    return label;
 }
 
 std::string bidPriceText(rt::Runtime& rt, const AuctionBid& bid)
@@ -72,10 +81,7 @@ std::shared_ptr<engine::Layout> makeFramedRow(rt::Runtime& rt, AuctionFramedRow:
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const float left = cell * static_cast<float>(i);
         addRule(*row, left, 0, kRule, R::kHeight);
-        auto label = engine::Label::createWithSystemFont(cells[i], kFont, title ? 20.0f : 24.0f);
-        label->setTextColor({color.r, color.g, color.b, 255});
-        label->setPosition(left + cell / 2, R::kHeight / 2);
-        row->addChild(label);
+        row->addChild(flopLabel(cells[i], title ? 20.0f : 24.0f, color, {left + cell / 2, R::kHeight / 2}));
     }
     return row;
 }
@@ -90,11 +96,11 @@ std::shared_ptr<engine::Layout> makeAllBidRow(rt::Runtime& rt, const AuctionBid&
     }
     const engine::Color3B white{255, 255, 255};
     auto line = engine::RichText::create();
-    line->pushBackElement({formatText("[%s]", bid.nikeName.value_or("")), ConvertHexToRGB("FF6EFD"), kFont, 20});
+    line->pushBackElement({formatText("[%s]", bid.nikeName.value_or("")), ConvertHexToRGB("FF6EFD"), kFlopFont, 20});
     line->pushBackElement({formatText(auctionString(rt, "ac_bid_txt17"), kBidDay, bid.CreateTime.value_or("")),
-                           white, kFont, 20});
-    line->pushBackElement({bidPriceText(rt, bid), ConvertHexToRGB("FFF015"), kFont, 20});
-    line->pushBackElement({formatText(",%s", bid.Desc.value_or("")), white, kFont, 20});
+                           white, kFlopFont, 20});
+    line->pushBackElement({bidPriceText(rt, bid), ConvertHexToRGB("FFF015"), kFlopFont, 20});
+    line->pushBackElement({formatText(",%s", bid.Desc.value_or("")), white, kFlopFont, 20});
     line->setAnchorPoint({0, 0.5f});
     line->setPosition(50, kRowHeight / 2);
     line->setName("bidLine");

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/proxy/AuctionScene/AuctionRecords.h"
+#include "engine/Label.h"
 #include "engine/ListView.h"
 #include "runtime/Runtime.h"
 
@@ -18,6 +19,10 @@ namespace layer {
 inline constexpr const char* kFlopFont = "Arial";
 // The text of `key` in the string table's module str_auction ("" when absent).
 std::string auctionString(rt::Runtime& rt, const char* key);
+
+// A label of the room's font, centred on `at` unless another anchor is given.
+std::shared_ptr<engine::Label> flopLabel(const std::string& text, float size, engine::Color3B color, engine::Vec2 at,
+                                         engine::Vec2 anchor = {0.5f, 0.5f});
 
 // Bid status to text, as the room reads it from the string table.
 using AuctionStatusMap = std::map<int, std::string>;
