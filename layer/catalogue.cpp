@@ -24,6 +24,7 @@
 #include "app/mediator/AuctionScene/AuctionOfferConfirm.h"
 #include "app/mediator/AuctionScene/AuctionOfferList.h"
 #include "app/mediator/AuctionScene/AuctionOfferResult.h"
+#include "app/mediator/AuctionScene/AuctionFlopLayer.h"
 #include "app/mediator/AuctionScene/AuctionItemAction.h"
 #include "app/mediator/AuctionScene/AuctionItemOver.h"
 #include "app/mediator/AuctionScene/AuctionMainLayer.h"
@@ -184,6 +185,7 @@ rt::Catalogue catalogue()
         {"app.mediator.AuctionScene.AuctionItemOver", loadAuctionItemOver},
         {"app.mediator.AuctionScene.AuctionMainLayer", loadAuctionMainLayer},
         {"app.mediator.AuctionScene.AuctionOverLayer", loadAuctionOverLayer},
+        {"app.mediator.AuctionScene.AuctionFlopLayer", loadAuctionFlopLayer},
     };
 }
 

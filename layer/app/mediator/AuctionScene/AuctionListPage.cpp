@@ -16,9 +16,9 @@ UiList frameLayout(bool promise)
     UiList list{
         {.n = "bg", .t = "sp", .x = kScreenWidth / 2, .y = kScreenHeight / 2, .res = {"Auction/auction_bg.png"}},
         // Over the ends of the title bar, which comes later.
-        {.n = "btnBack", .t = "btn", .order = 1, .x = 45, .y = 675,
+        {.n = "btnBack", .t = "btn", .od = 1, .x = 45, .y = 675,
          .res = {"Auction/auction_btn_return.png", "Auction/auction_btn_return.png"}},
-        {.n = "curTime", .t = "txt", .order = 1, .x = 1195, .y = 675, .size = 26, .txt = "00:00:00"},
+        {.n = "curTime", .t = "txt", .od = 1, .x = 1195, .y = 675, .size = 26, .txt = "00:00:00"},
     };
     if (promise)
         list.push_back({.n = "promise", .t = "txt", .x = 780, .y = 60, .size = 24,

@@ -1,8 +1,10 @@
 #include "app/mediator/AuctionScene/AuctionScene.h"
 
+#include "app/mediator/AuctionScene/AuctionFlopLayer.h"
+
 namespace layer {
 
-void AuctionScene::onCreate() {}
+void AuctionScene::onCreate() { addChild(AuctionFlopLayer::create(rt_)); }
 
 rt::Value loadAuctionScene(rt::Runtime&)
 {

@@ -90,6 +90,22 @@ TEST_F(AuctionListPagesTest, MainPageShowsOneCardPerLotUnderItsFrame)
     EXPECT_THAT(cardNames<layer::AuctionItemAction>(*page), ElementsAre("A", "B", "C"));
 }
 
+TEST_F(AuctionListPagesTest, CellsTakeTouchesWithoutActingAndTheListStillScrolls)
+{
+    useDocument(R"({"getInfoList": {"looptabInfo": [{"Name": "1"}, {"Name": "2"}, {"Name": "3"}, {"Name": "4"}]}})");
+    auto page = show(AuctionMainLayer::create(rt));
+    const std::string before = page->dump();
+    tap(page->getListNode()->getItem(0));
+    EXPECT_EQ(page->dump(), before);
+    EXPECT_TRUE(host.callLog().lines().empty());
+
+    using Code = engine::EventTouch::EventCode;
+    engine.director().injectTouch(Code::Began, {900, 400});
+    engine.director().injectTouch(Code::Moved, {600, 400});
+    engine.director().injectTouch(Code::Ended, {600, 400});
+    EXPECT_GT(page->getListNode()->getScrolledPercentHorizontal(), 0);
+}
+
 TEST_F(AuctionListPagesTest, EmptyLotListGivesTheFrameAndAnEmptyList)
 {
     useDocument(R"({"getInfoList": {"looptabInfo": []}})");
