@@ -144,7 +144,7 @@ void Scheduler::update(float dt)
         if (e.elapsed < due) {
             continue;
         }
-        const float elapsed = e.elapsed;
+        const auto elapsed = static_cast<float>(e.elapsed);
         e.elapsed = 0;
         e.useDelay = false;
         if (e.repeat == 0) {

@@ -41,7 +41,7 @@ private:
         float interval;
         unsigned repeat;  // further runs left, kRepeatForever for ever
         float delay;
-        float elapsed;
+        double elapsed;  // a sum of float frame times would fall short of whole seconds
         bool useDelay;
         bool hasOwner;
         std::weak_ptr<const void> owner;

@@ -58,6 +58,22 @@ INSTANTIATE_TEST_SUITE_P(
         TimingCase{"NotYetDue", 2.0f, kForever, 0, 0.5f, 3, {}}),
     [](const ::testing::TestParamInfo<TimingCase>& p) { return p.param.label; });
 
+TEST(Scheduler, WholeSecondsArriveOnTheirFramesAtSixtyFramesASecond)
+{
+    // 1/60 in float is a little above a sixtieth, yet a float sum of sixty of
+    // them falls short of 1.
+    Scheduler scheduler;
+    std::vector<int> seconds;
+    std::vector<int> threes;
+    int frame = 0;
+    scheduler.schedule([&](float) { seconds.push_back(frame); }, 1.0f);
+    scheduler.schedule([&](float) { threes.push_back(frame); }, 3.0f);
+    for (frame = 1; frame <= 360; ++frame)
+        scheduler.update(1.0f / 60.0f);
+    EXPECT_EQ(seconds, (std::vector<int>{60, 120, 180, 240, 300, 360}));
+    EXPECT_EQ(threes, (std::vector<int>{180, 360}));
+}
+
 TEST(Scheduler, ScheduleOnceRunsOnceAfterTheDelay)
 {
     Scheduler scheduler;
