@@ -56,7 +56,12 @@ protected:
                 return;
             }
             res.status = std::stoi(subject);
+            if (res.status / 100 == 3)
+                res.set_header("Location", "/help/elsewhere.jsp");
             res.set_content("Help%3A+first%20line%0Asecond%", "text/plain");
+        });
+        server.routes().Get("/help/elsewhere.jsp", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content("elsewhere", "text/plain");
         });
         ASSERT_TRUE(server.start());
 
@@ -161,7 +166,10 @@ TEST_F(HelperAPIProxyTest, StatusDecidesTheResult)
         {200, true, "Help: first line\nsecond%"},
         {206, true, "Help: first line\nsecond%"},
         {207, false, ""},
+        {301, false, ""},
+        {302, false, ""},
         {304, false, ""},
+        {307, false, ""},
         {404, false, ""},
     };
     for (const auto& c : cases) {
