@@ -57,6 +57,13 @@ std::string localTimeText()
 
 void loadStringTable(rt::Runtime& rt) { currentI18n(rt).load("app.string", "zh"); }
 
+// The loader hook: records every module request in the load record the boot
+// made, which stays the hook's (and the reload's) whatever becomes of the global.
+struct RecordLoads {
+    std::shared_ptr<rt::Table> record;
+    void operator()(std::string_view name) const { record->set(name, true); }
+};
+
 void boot(rt::Runtime& rt)
 {
     rt.setGlobal("ZZ_LUA_INIT", true);
@@ -71,10 +78,9 @@ void boot(rt::Runtime& rt)
     rt.require("engine.init");
 
     // From here on every module request is recorded.
-    // The record stays the hook's even if the global is later replaced.
     auto loaded = rt::Table::make();
     rt.setGlobal("GAME_LOADED_MOD", loaded);
-    rt.setRequireHook([record = std::move(loaded)](std::string_view name) { record->set(name, true); });
+    rt.setRequireHook(RecordLoads{std::move(loaded)});
 
     rt.require("packages.init");
     rt.require("app.init");
@@ -170,8 +176,8 @@ void main(rt::Runtime& rt)
 void resetup(rt::Runtime& rt)
 {
     rt::TraceFrame frame("in function 'resetup'");
-    if (auto* loaded = rt.global("GAME_LOADED_MOD").table()) {
-        for (auto& [name, flag] : loaded->fields) {
+    if (const auto* hook = rt.requireHook().target<RecordLoads>()) {
+        for (auto& [name, flag] : hook->record->fields) {
             rt.unload(name);
             flag = false;
         }

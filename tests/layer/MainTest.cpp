@@ -194,6 +194,35 @@ TEST_F(MainTest, ReloadNamingProxyMgrRenewsTheProxies)
     EXPECT_TRUE(custom->list.empty());
 }
 
+TEST_F(MainTest, ReloadsUseTheBootsLoadRecordEvenOnceItsGlobalIsGone)
+{
+    int loads = 0;
+    rt.catalogue().push_back({"test.counted", [&loads](rt::Runtime&) {
+                                  ++loads;
+                                  return rt::Value();
+                              }});
+    run(3);
+    rt.require("test.counted");
+    rt.setGlobal("GAME_CUSTOM_GLOBALS", rt::Table::makeList({"GAME_LOADED_MOD"}));
+    rt.global("resetup").call();
+    EXPECT_FALSE(rt.hasGlobal("GAME_LOADED_MOD"));
+    EXPECT_FALSE(rt.isLoaded("test.counted")) << "unloaded by the first reload";
+    rt.require("test.counted");
+    EXPECT_EQ(loads, 2);
+
+    // The record the boot made still holds every module, so the next reload
+    // unloads them and runs the packages and the application again.
+    rt.setGlobal("GAME_CUSTOM_GLOBALS", rt::Table::make());
+    rt.setGlobal("GAME_LOADED_MOD", rt::Table::make());  // a stranger's table in its place
+    auto* facade = rt.global("ZZFacade").object();
+    rt.removeGlobal("ZZFacade");
+    rt.global("resetup").call();
+    EXPECT_FALSE(rt.isLoaded("test.counted"));
+    EXPECT_NE(rt.global("ZZFacade").object(), nullptr) << "app.managers.ZZFacade ran again";
+    EXPECT_NE(rt.global("ZZFacade").object(), facade);
+    EXPECT_TRUE(rt.global("GAME_LOADED_MOD").table()->fields.empty());
+}
+
 struct RatioCase {
     engine::Size frame;
     engine::ResolutionPolicy policy;
