@@ -110,7 +110,6 @@ const rt::Value& entryEvent(const rt::Runtime& rt, const SceneEntry& entry)
 
 void dispatchEntry(rt::Runtime& rt)
 {
-    rt::TraceFrame frame("in function 'main'");
     const rt::Value& env = rt.global("zz_SysEnv");
     rt::check(env.isTable(), "zz_SysEnv is absent");
 
@@ -143,6 +142,27 @@ void dispatchEntry(rt::Runtime& rt)
     }
 }
 
+void reload(rt::Runtime& rt)
+{
+    if (const auto* hook = rt.requireHook().target<RecordLoads>()) {
+        for (auto& [name, flag] : hook->record->fields) {
+            rt.unload(name);
+            flag = false;
+        }
+    }
+    // An absent list counts as empty.
+    if (auto* custom = rt.global("GAME_CUSTOM_GLOBALS").table()) {
+        for (const auto& name : custom->list)
+            if (auto* text = name.text())
+                rt.removeGlobal(*text);
+        custom->list.clear();
+    }
+    cclog(rt, "resetup");
+    rt.require("packages.init");
+    rt.require("app.init");
+    loadStringTable(rt);
+}
+
 }  // namespace
 
 void loadFrameworkBase(rt::Runtime& rt)
@@ -163,7 +183,7 @@ void main(rt::Runtime& rt)
                      }));
 
     try {
-        dispatchEntry(rt);
+        rt::inFrame("function", "main", [&rt] { dispatchEntry(rt); });
     } catch (const std::exception& error) {
         std::string message = trackback(rt, error);
         auto& console = rt.engine().console();
@@ -175,24 +195,7 @@ void main(rt::Runtime& rt)
 
 void resetup(rt::Runtime& rt)
 {
-    rt::TraceFrame frame("in function 'resetup'");
-    if (const auto* hook = rt.requireHook().target<RecordLoads>()) {
-        for (auto& [name, flag] : hook->record->fields) {
-            rt.unload(name);
-            flag = false;
-        }
-    }
-    // An absent list counts as empty.
-    if (auto* custom = rt.global("GAME_CUSTOM_GLOBALS").table()) {
-        for (const auto& name : custom->list)
-            if (auto* text = name.text())
-                rt.removeGlobal(*text);
-        custom->list.clear();
-    }
-    cclog(rt, "resetup");
-    rt.require("packages.init");
-    rt.require("app.init");
-    loadStringTable(rt);
+    rt::inFrame("function", "resetup", [&rt] { reload(rt); });
 }
 
 }  // namespace layer

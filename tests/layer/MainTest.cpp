@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "app/managers/ProxyManager.h"
 #include "app/managers/ZZFacade.h"
 #include "app/zzMacros.h"
 #include "config.h"
+#include "engine/Engine.h"
 #include "main.h"
 #include "packages/framebase/i18nUtils.h"
 #include "support/LayerTest.h"
@@ -119,6 +122,21 @@ TEST_F(MainTest, MissingEventTableIsReportedBetweenStarsAndTheRunEnds)
         EXPECT_EQ(*(first + 2), kStars);
         EXPECT_NE((first + 1)->find("is not defined"), std::string::npos) << *(first + 1);
     }
+}
+
+TEST_F(MainTest, ErrorOfAnyTypeInTheDispatchIsLoggedWithTheFramesWhereItArose)
+{
+    addPackage("Exchange.init", "Exchange_Events", "Main_Entry", "Exchange_Event_mainEntry");
+    run(3);
+    kept.push_back(layer::facade(rt)->addCustomEventListener(
+        "Exchange_Event_mainEntry", [](engine::EventCustom&) { throw std::out_of_range("no such item"); }));
+    lines.clear();
+    EXPECT_NO_THROW(run(10));
+    EXPECT_EQ(printedCount(kStars), 2u);
+    const auto log = engine.fileUtils().getDataFromFile(engine.fileUtils().getWritablePath() + "razazava.log");
+    ASSERT_TRUE(log.has_value());
+    EXPECT_NE(log->find("SCRIPT ERROR: no such item\nstack traceback:\n\tin function 'main'\n\n"), std::string::npos)
+        << *log;
 }
 
 TEST_F(MainTest, AbsentEnvironmentIsCaughtByTheBoundary)

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <utility>
+
 #include "runtime/Error.h"
 #include "support/LayerTest.h"
 
@@ -74,6 +77,50 @@ TEST_F(RuntimeTest, AssertionTraceNamesThrowSiteAndOpenFrames)
         EXPECT_NE(e.trace().find("in module 'test.failing'"), std::string::npos) << e.trace();
     }
     EXPECT_FALSE(rt.isLoaded("test.failing"));
+}
+
+// What a handler sees of an error of any type: the frames open where it arose.
+TEST_F(RuntimeTest, TraceOfAnyErrorNamesTheFramesWhereItArose)
+{
+    rt.catalogue().push_back({"test.outer", [](rt::Runtime& r) { return r.require("test.inner"); }});
+    rt.catalogue().push_back({"test.inner", [](rt::Runtime&) -> rt::Value { throw std::invalid_argument("bad"); }});
+    rt.catalogue().push_back({"test.handled", [](rt::Runtime&) -> rt::Value {
+                                  try {
+                                      rt::inFrame("function", "quiet", [] { throw std::out_of_range("first"); });
+                                  } catch (const std::exception&) {
+                                  }
+                                  throw std::length_error("second");
+                              }});
+    const auto traceOfRequire = [this](const char* name) {
+        try {
+            rt::inFrame("function", "caller", [&] { rt.require(name); });
+        } catch (const std::exception& e) {
+            return std::pair{rt::traceOf(e), rt::traceOf(std::current_exception())};
+        }
+        return std::pair{std::string("nothing thrown"), std::string()};
+    };
+
+    const auto [outer, outerByPointer] = traceOfRequire("test.outer");
+    EXPECT_EQ(outer, "stack traceback:\n\tin module 'test.inner'\n\tin module 'test.outer'\n\tin function 'caller'");
+    EXPECT_EQ(outerByPointer, outer);
+    EXPECT_EQ(traceOfRequire("test.handled").first,
+              "stack traceback:\n\tin module 'test.handled'\n\tin function 'caller'")
+        << "an error caught on the way keeps its trace to itself";
+
+    // An error that left no frame: the frames open now, no line of the handler's.
+    rt::TraceFrame open("function", "open");
+    try {
+        throw std::runtime_error("here");
+    } catch (const std::exception& e) {
+        EXPECT_EQ(rt::traceOf(e), "stack traceback:\n\tin function 'open'");
+    }
+    try {
+        rt::inFrame("timer", "t", [] { throw 42; });
+    } catch (...) {
+        EXPECT_EQ(rt::traceOf(std::current_exception()), "stack traceback:\n\tin timer 't'\n\tin function 'open'");
+    }
+    const rt::AssertionError assertion("own");
+    EXPECT_EQ(rt::traceOf(assertion), assertion.trace());
 }
 
 TEST(ValueTest, NumbersCompareAcrossKindsAndTextStaysText)

@@ -169,12 +169,12 @@ void TimerProxy::step(TimerRecord& timer, double dt)
 void TimerProxy::fire(TimerRecord& timer)
 {
     try {
-        timer.callback();
+        rt::inFrame("timer", timer.tag, [&timer] { timer.callback(); });
         return;
     } catch (const std::exception& error) {
         trackback(rt_, error);
     } catch (...) {
-        trackback(rt_, "unknown error in a timer callback", rt::traceback());
+        trackback(rt_, "unknown error in a timer callback", rt::traceOf(std::current_exception()));
     }
     if (!timer.times && !timer.removed) {
         rt_.engine().console().print("<TimerProxy | update - timer(" + timer.tag + ") removed after an error.");

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "app/proxy/Toolkits/TimerProxy.h"
+#include "config.h"
+#include "engine/Engine.h"
 #include "runtime/Error.h"
 #include "support/LayerTest.h"
 #include "support/OnDestroy.h"
@@ -21,6 +23,7 @@ namespace {
 using layer::TimerProxy;
 using layer::TimerStatus;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 
 class TimerProxyTest : public testing_support::LayerTest {
 protected:
@@ -261,6 +264,21 @@ TEST_F(TimerProxyTest, FailingCallbackDoesNotStopTheOthersNorFireForEver)
         EXPECT_EQ(printed("<TimerProxy | update - timer(failing) removed after an error."), c.removedLine);
         EXPECT_EQ(timers->timerCount(), 0u);
     }
+}
+
+TEST_F(TimerProxyTest, ReportOfAFailingCallbackTracesItsTimer)
+{
+    rt.setGlobal("_logConfigParam", std::make_shared<layer::LogConfigParam>());
+    rt.setGlobal("DEBUG", 3);
+    ASSERT_TRUE(timers->addTimer("engine", [] { throw std::invalid_argument("engine says no"); }).value());
+    ASSERT_TRUE(timers->addTimer("other", [] { throw 42; }).value());
+    frames(1);
+    const std::optional<std::string> log = engine.fileUtils().getDataFromFile(
+        engine.fileUtils().getWritablePath() + "razazava.log");
+    ASSERT_TRUE(log.has_value());
+    EXPECT_THAT(*log, HasSubstr("SCRIPT ERROR: engine says no\nstack traceback:\n\tin timer 'engine'\n\n"));
+    EXPECT_THAT(*log, HasSubstr("SCRIPT ERROR: unknown error in a timer callback\nstack traceback:\n\tin timer "
+                                "'other'\n\n"));
 }
 
 TEST_F(TimerProxyTest, FinalizerCancelsTheFrameEntry)
