@@ -343,3 +343,42 @@ TEST_F(TimerProxyTest, CallbacksDestroyedBySweepMayAddAndRemoveTimers)
 }
 
 }  // namespace
+
+namespace {
+
+// What a removed timer's callback captured goes with the removal, not with a
+// later sweep; one that removes its own timer goes once it has returned.
+TEST_F(TimerProxyTest, RemovingATimerReleasesItsCallbackAtOnce)
+{
+    std::vector<std::string> gone;
+    const auto holding = [&gone](std::string name) {
+        return [held = std::make_shared<OnDestroy>([&gone, name] { gone.push_back(name); })] {};
+    };
+    // Enough timers that one removal outside a walk does not sweep.
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(timers->addTimer("keep" + std::to_string(i), [] {}, 0.0, -1.0).value());
+
+    ASSERT_TRUE(timers->addTimer("outside", holding("outside"), 1.0, -1.0).value());
+    timers->removeTimer("outside");
+    EXPECT_THAT(gone, ElementsAre("outside"));
+
+    ASSERT_TRUE(timers->addTimer("other", holding("other"), 1.0, -1.0).value());
+    bool alive = true;
+    auto self = std::make_shared<OnDestroy>([&] { alive = false; });
+    ASSERT_TRUE(timers->addTimer("self", [&, held = std::move(self)] {
+        timers->removeTimer("other");
+        EXPECT_THAT(gone, ElementsAre("outside", "other")) << "another timer's callback goes at once";
+        timers->removeTimer("self");
+        EXPECT_TRUE(alive) << "a running callback stays until it returns";
+    }, 0.0, -1.0).value());
+    frames(1);
+    EXPECT_FALSE(alive);
+
+    // After the finalizer no walk ever comes again.
+    timers->finalizer();
+    ASSERT_TRUE(timers->addTimer("late", holding("late"), 1.0, -1.0).value());
+    timers->removeTimer("late");
+    EXPECT_THAT(gone, ElementsAre("outside", "other", "late"));
+}
+
+}  // namespace
