@@ -671,10 +671,8 @@ UiMap GenUiUtil::genUis(const UiList& list, const NodePtr& parent, std::string_v
         checkIdentity(c);
         const NodePtr base = parentByTag(c.d, parent);
         NodePtr node = named(c, [&] { return createByKind(c, pathflag); });
-        if (!node) {
-            map.erase(c.d.n);
-            continue;
-        }
+        if (!node)
+            continue;  // the map keeps an earlier node of the name
         map.insert_or_assign(c.d.n, node);
         if (!parent)
             continue;
