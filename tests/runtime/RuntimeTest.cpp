@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -132,6 +133,25 @@ TEST(ValueTest, NumbersCompareAcrossKindsAndTextStaysText)
     EXPECT_EQ(rt::Value().toString(), "nil");
     EXPECT_FALSE(rt::Value(false).truthy());
     EXPECT_TRUE(rt::Value(0).truthy());
+}
+
+TEST(ValueTest, TurnedIntoANumber)
+{
+    const struct {
+        rt::Value value;
+        std::optional<double> number;
+    } cases[] = {
+        {2, 2.0},           {2.5, 2.5},         {"2", 2.0},          {" \t2\n", 2.0},  {"-1.5", -1.5},
+        {"+3", 3.0},        {".5", 0.5},        {"5.", 5.0},         {"1e2", 100.0},   {"0x1F", 31.0},
+        {"-0X10", -16.0},   {"", std::nullopt}, {" ", std::nullopt}, {"2s", std::nullopt},
+        {"inf", std::nullopt}, {"nan", std::nullopt}, {"--2", std::nullopt}, {"0x", std::nullopt},
+        {"1e999", std::nullopt}, {true, std::nullopt}, {rt::Value(), std::nullopt},
+        {rt::Table::make(), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value.toString());
+        EXPECT_EQ(rt::toNumber(c.value), c.number);
+    }
 }
 
 TEST(ValueTest, TableReadsAbsentAsNil)

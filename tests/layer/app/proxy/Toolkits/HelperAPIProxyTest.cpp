@@ -113,7 +113,7 @@ TEST_F(HelperAPIProxyTest, OutsideTextCannotChangeTheQuery)
 
 TEST_F(HelperAPIProxyTest, OpReadAsANumber)
 {
-    for (const char* op : {" 12 ", "12.0"}) {
+    for (const char* op : {" 12 ", "12.0", "+12", "0xC", "1.2e1"}) {
         host.dataBridge().strValues["op"] = op;
         EXPECT_THAT(proxy->buildRequestURI_(1), ::testing::HasSubstr("&op=12&")) << op;
     }
@@ -121,7 +121,7 @@ TEST_F(HelperAPIProxyTest, OpReadAsANumber)
 
 TEST_F(HelperAPIProxyTest, OpThatIsNoNumberSendsNothingAndRaisesNothing)
 {
-    for (const char* op : {"abc", "", "1.5", "12x"}) {
+    for (const char* op : {"abc", "", "1.5", "12x", "inf", "--12", "0x"}) {
         SCOPED_TRACE(op);
         host.dataBridge().strValues["op"] = op;
         EXPECT_THROW(proxy->buildRequestURI_(1), rt::AssertionError);
