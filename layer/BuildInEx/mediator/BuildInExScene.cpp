@@ -77,15 +77,17 @@ std::shared_ptr<BuildInExScene> BuildInExScene::getBuildInScene(rt::Runtime& rt)
     return last;
 }
 
-bool BuildInExScene::addPopup(rt::Runtime& rt, const std::shared_ptr<engine::Node>& popup, std::string_view who)
+bool BuildInExScene::addPopup(rt::Runtime& rt, const engine::Node& from, const std::shared_ptr<engine::Node>& popup,
+                              std::string_view who)
 {
-    auto overlay = getBuildInScene(rt);
-    if (!overlay) {
-        rt.engine().console().print("<" + std::string(who) + " - no exchange overlay on the running scene");
-        return false;
+    for (engine::Node* node = from.getParent(); node; node = node->getParent()) {
+        if (auto* overlay = dynamic_cast<BuildInExScene*>(node)) {
+            overlay->addChild(popup);
+            return true;
+        }
     }
-    overlay->addChild(popup);
-    return true;
+    rt.engine().console().print("<" + std::string(who) + " - no exchange overlay on the running scene");
+    return false;
 }
 
 rt::Value loadBuildInExScene(rt::Runtime& rt)

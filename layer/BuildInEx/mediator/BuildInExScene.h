@@ -22,9 +22,11 @@ public:
     static std::shared_ptr<BuildInExScene> create(rt::Runtime& rt);
     // The last overlay made while it is on the running scene; else null.
     static std::shared_ptr<BuildInExScene> getBuildInScene(rt::Runtime& rt);
-    // Adds the popup to getBuildInScene; false, with a line naming `who`, when
-    // there is no overlay to add it to.
-    static bool addPopup(rt::Runtime& rt, const std::shared_ptr<engine::Node>& popup, std::string_view who);
+    // Adds the popup to the overlay that `from` is on, so the popups of an
+    // overlay go on across a reload; false, with a line naming `who`, when
+    // `from` is on no overlay.
+    static bool addPopup(rt::Runtime& rt, const engine::Node& from, const std::shared_ptr<engine::Node>& popup,
+                         std::string_view who);
 
     explicit BuildInExScene(rt::Runtime& rt) : rt_(rt) {}
     const char* typeName() const override { return "BuildInExScene"; }

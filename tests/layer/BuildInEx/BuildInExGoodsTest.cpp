@@ -173,6 +173,18 @@ TEST_F(BuildInExGoodsTest, ConfirmationShowsTheAddressAndSendsTheExchangeWithIt)
     EXPECT_THAT(rewardEvents(), ElementsAre("globalEvent BuildInEx_Event_GetRewardSuccess"));
 }
 
+TEST_F(BuildInExGoodsTest, PopupsOnScreenAcrossAReloadStillReachTheirOverlay)
+{
+    rt.global("resetup").call();
+    ASSERT_NE(submit(), nullptr);
+    tap("change");
+    EXPECT_NE(popup<BIEntityAddrAdd>(), nullptr);
+    ASSERT_NE(submit(), nullptr);
+    tap("confirm");
+    answer(0);
+    EXPECT_NE(popup<BIEntitySuccess>(), nullptr);
+}
+
 TEST_F(BuildInExGoodsTest, FailedExchangeToastsByResultAndLeavesTheOverlayEmpty)
 {
     struct Case {

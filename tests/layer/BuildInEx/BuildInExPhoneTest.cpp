@@ -307,6 +307,22 @@ TEST_F(BuildInExPhoneTest, AfterAReloadTheNextEntryClaimsItsOwnPrize)
     EXPECT_NE(popup<BIEntitySuccess>(), nullptr);
 }
 
+TEST_F(BuildInExPhoneTest, APopupOnScreenAcrossAReloadGoesOnToTheEnd)
+{
+    rt.global("resetup").call();
+    lines.clear();
+    auto affirm = submit();
+    ASSERT_NE(affirm, nullptr) << "the confirmation opens in the overlay the form was on";
+    host.callLog().clear();
+    tap("confirm");
+    ASSERT_EQ(sends().size(), 1u);
+    EXPECT_THAT(sends()[0], ::testing::StartsWith("send 110905 11090563000003e9")) << "the prize on screen";
+    answer(0);
+    ASSERT_NE(popup<BIEntitySuccess>(), nullptr);
+    tap("m_pMenuItemOk");
+    EXPECT_EQ(rewardEvents().size(), 1u);
+}
+
 TEST_F(BuildInExPhoneTest, ChangeLeadsBackToANewFormWithTheSubmittedNumber)
 {
     submit("13700000000");

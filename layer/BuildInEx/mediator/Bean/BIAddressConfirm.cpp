@@ -84,7 +84,7 @@ void BIAddressConfirm::onAddrConfirm(const std::shared_ptr<engine::Button>& butt
 
 void BIAddressConfirm::change()
 {
-    if (BuildInExScene::addPopup(rt_, BIEntityAddrAdd::create(rt_), "BIAddressConfirm | onAddrConfirm"))
+    if (BuildInExScene::addPopup(rt_, *this, BIEntityAddrAdd::create(rt_), "BIAddressConfirm | onAddrConfirm"))
         removeFromParent();
 }
 
@@ -117,10 +117,11 @@ void BIAddressConfirm::onBuildInExOperResponse(engine::EventCustom&)
         return;
     }
     if (result->kReasonType == 0) {
-        removeFromParent();
-        BuildInExScene::addPopup(rt_,
+        // The notice first, while this popup still shows which overlay it is on.
+        BuildInExScene::addPopup(rt_, *this,
                                  BIEntitySuccess::create(rt_, BuildInExConstant::typeEntityEx, kSuccessContent),
                                  "BIAddressConfirm | onBuildInExOperResponse");
+        removeFromParent();
         return;
     }
     fail(result->kResult == 1 ? "重复地址" : result->kResult == 2 ? "参数错误" : kFailed);
