@@ -1,6 +1,9 @@
 // The phone-credit path: the number form, the confirmation, the exchange
 // request and its answer, played through touches and typing.
 
+#include <filesystem>
+#include <fstream>
+
 #include "BuildInEx/mediator/Bean/BIEntitySuccess.h"
 #include "BuildInEx/mediator/Bean/BITelAffirm.h"
 #include "BuildInEx/mediator/Bean/BITelExchange.h"
@@ -321,6 +324,28 @@ TEST_F(BuildInExPhoneTest, APopupOnScreenAcrossAReloadGoesOnToTheEnd)
     ASSERT_NE(popup<BIEntitySuccess>(), nullptr);
     tap("m_pMenuItemOk");
     EXPECT_EQ(rewardEvents().size(), 1u);
+}
+
+// A missing image is a missing resource: its line on the console and no
+// popup; the screen the player is on stays.
+TEST_F(BuildInExPhoneTest, APopupWhoseImageIsMissingIsNotMadeAndSaysWhichImage)
+{
+    // Undecodable copies ahead of the resources hide the real images.
+    const auto hidden = dir.path() / "hidden";
+    std::filesystem::create_directories(hidden / "BuildInEx");
+    for (const char* image : {"BuildInEx/RechargeTelBg.png", "BuildInEx/TelInput3.png"})
+        std::ofstream(hidden / image) << "not a picture";
+    engine.fileUtils().addSearchPath(hidden.string());
+
+    submit();
+    EXPECT_EQ(popup<BITelAffirm>(), nullptr);
+    EXPECT_NE(popup<BITelExchange>(), nullptr) << "the form stays";
+    EXPECT_TRUE(printed("<BuildInEx | image - cannot load \"BuildInEx/RechargeTelBg.png\""));
+
+    enter(kGoodsPrize);
+    EXPECT_EQ(overlays().size(), 1u) << "no overlay without its form";
+    EXPECT_TRUE(printed("<BuildInEx | image - cannot load \"BuildInEx/TelInput3.png\""));
+    EXPECT_FALSE(printed(std::string(46, '*'))) << "no error reached the entry's handler";
 }
 
 TEST_F(BuildInExPhoneTest, ChangeLeadsBackToANewFormWithTheSubmittedNumber)

@@ -84,7 +84,8 @@ void BIAddressConfirm::onAddrConfirm(const std::shared_ptr<engine::Button>& butt
 
 void BIAddressConfirm::change()
 {
-    if (BuildInExScene::addPopup(rt_, *this, BIEntityAddrAdd::create(rt_), "BIAddressConfirm | onAddrConfirm"))
+    if (BuildInExScene::addPopup(rt_, *this, [this] { return BIEntityAddrAdd::create(rt_); },
+                                 "BIAddressConfirm | onAddrConfirm"))
         removeFromParent();
 }
 
@@ -118,9 +119,10 @@ void BIAddressConfirm::onBuildInExOperResponse(engine::EventCustom&)
     }
     if (result->kReasonType == 0) {
         // The notice first, while this popup still shows which overlay it is on.
-        BuildInExScene::addPopup(rt_, *this,
-                                 BIEntitySuccess::create(rt_, BuildInExConstant::typeEntityEx, kSuccessContent),
-                                 "BIAddressConfirm | onBuildInExOperResponse");
+        const auto notice = [this] {
+            return BIEntitySuccess::create(rt_, BuildInExConstant::typeEntityEx, kSuccessContent);
+        };
+        BuildInExScene::addPopup(rt_, *this, notice, "BIAddressConfirm | onBuildInExOperResponse");
         removeFromParent();
         return;
     }
