@@ -1,4 +1,4 @@
-#include "main.h"
+#include "layer/main.h"
 
 #include <array>
 #include <ctime>

@@ -5,9 +5,9 @@
 #include "app/managers/ProxyManager.h"
 #include "app/managers/ZZFacade.h"
 #include "app/zzMacros.h"
-#include "config.h"
 #include "engine/Engine.h"
-#include "main.h"
+#include "layer/config.h"
+#include "layer/main.h"
 #include "packages/framebase/i18nUtils.h"
 #include "support/LayerTest.h"
 

@@ -12,7 +12,7 @@
 #include <fmt/args.h>
 #include <fmt/printf.h>
 
-#include "config.h"
+#include "layer/config.h"
 #include "packages/framebase/UrlCoding.h"  // formEncode
 #include "runtime/Runtime.h"
 #include "runtime/Value.h"

@@ -4,7 +4,7 @@
 #include "BuildInEx/mediator/Bean/BIAddressConfirm.h"
 #include "BuildInEx/mediator/Bean/BIEntityAddrAdd.h"
 #include "BuildInEx/mediator/Bean/BIEntitySuccess.h"
-#include "ExchangeScreens.h"
+#include "layer/BuildInEx/ExchangeScreens.h"
 
 namespace {
 

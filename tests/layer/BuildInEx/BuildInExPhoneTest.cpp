@@ -7,9 +7,9 @@
 #include "BuildInEx/mediator/Bean/BIEntitySuccess.h"
 #include "BuildInEx/mediator/Bean/BITelAffirm.h"
 #include "BuildInEx/mediator/Bean/BITelExchange.h"
-#include "ExchangeScreens.h"
 #include "engine/LayerColor.h"
 #include "host/ZZNetSprite.h"
+#include "layer/BuildInEx/ExchangeScreens.h"
 
 namespace {
 

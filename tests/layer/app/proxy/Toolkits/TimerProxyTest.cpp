@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "app/proxy/Toolkits/TimerProxy.h"
-#include "config.h"
 #include "engine/Engine.h"
+#include "layer/config.h"
 #include "runtime/Error.h"
 #include "support/LayerTest.h"
 #include "support/OnDestroy.h"
