@@ -137,8 +137,11 @@ HttpClient::RequestId HttpClient::send(HttpRequest request, Callback callback)
     curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_PROXY, "");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
+    // HTTP and HTTPS only, and a redirect is an answer like any other.
+    if (curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https") != CURLE_OK) {
+        return failEarly("cannot restrict the protocols");
+    }
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Impl::onWrite);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, static_cast<void*>(t.get()));
     curl_easy_setopt(easy, CURLOPT_PRIVATE, static_cast<void*>(t.get()));

@@ -1,6 +1,8 @@
 #pragma once
 // HTTP client over libcurl's multi interface. Transfers progress and complete
-// only inside poll(), which the frame loop calls; callbacks run there.
+// only inside poll(), which the frame loop calls; callbacks run there. Only
+// http and https addresses are fetched, and redirects are not followed: a 3xx
+// is the answer.
 
 #include <cstdint>
 #include <functional>

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/FileUtils.h"
+#include "engine/Json.h"
 
 namespace engine {
 namespace {
@@ -76,10 +77,11 @@ std::shared_ptr<Node> readNodeFile(const FileUtils& files, std::string_view file
     std::optional<std::string> data = files.getDataFromFile(filename);
     if (!data)
         return nullptr;
-    json record = json::parse(*data, nullptr, false);
-    if (record.is_discarded())
+    // Each level of nodes is a record and its list of children.
+    const JsonParse parsed = parseJson(*data, 2 * kMaxNodeFileDepth);
+    if (!parsed.value)
         return nullptr;
-    return build(record, 1);
+    return build(*parsed.value, 1);
 }
 
 }  // namespace engine

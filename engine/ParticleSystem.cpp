@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/FileUtils.h"
+#include "engine/Json.h"
 #include "engine/Label.h"
 
 namespace engine {
@@ -30,10 +31,11 @@ std::shared_ptr<ParticleSystem> ParticleSystem::create(const FileUtils& files, s
     if (!data) {
         return nullptr;
     }
-    const nlohmann::json def = nlohmann::json::parse(*data, nullptr, false);
-    if (!def.is_object()) {
+    const JsonParse parsed = parseJson(*data);
+    if (!parsed.value || !parsed.value->is_object()) {
         return nullptr;
     }
+    const nlohmann::json& def = *parsed.value;
     const auto max = def.find("maxParticles");
     if (max == def.end() || !max->is_number_integer() || max->get<long long>() <= 0 ||
         max->get<long long>() > 1000000) {

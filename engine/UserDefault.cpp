@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/FileUtils.h"
+#include "engine/Json.h"
 
 namespace engine {
 
@@ -34,11 +35,11 @@ UserDefault::UserDefault(fs::path file) : file_(std::move(file))
         return;
     }
     // A file that does not parse is ignored; the next change rewrites it.
-    const nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
-    if (!doc.is_object()) {
+    const JsonParse parsed = parseJson(*text);
+    if (!parsed.value || !parsed.value->is_object()) {
         return;
     }
-    for (const auto& [key, value] : doc.items()) {
+    for (const auto& [key, value] : parsed.value->items()) {
         if (value.is_string()) {
             values_.emplace(key, value.get<std::string>());
         } else if (value.is_number() || value.is_boolean()) {

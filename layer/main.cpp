@@ -1,4 +1,4 @@
-#include "main.h"
+#include "layer/main.h"
 
 #include <array>
 #include <string_view>
@@ -47,6 +47,13 @@ const std::string kHashes(44, '#');
 
 void loadStringTable(rt::Runtime& rt) { currentI18n(rt).load("app.string", "zh"); }
 
+// The loader hook: records every module request in the load record the boot
+// made, which stays the hook's (and the reload's) whatever becomes of the global.
+struct RecordLoads {
+    std::shared_ptr<rt::Table> record;
+    void operator()(std::string_view name) const { record->set(name, true); }
+};
+
 void boot(rt::Runtime& rt)
 {
     rt.setGlobal("ZZ_LUA_INIT", true);
@@ -61,10 +68,9 @@ void boot(rt::Runtime& rt)
     rt.require("engine.init");
 
     // From here on every module request is recorded.
-    // The record stays the hook's even if the global is later replaced.
     auto loaded = rt::Table::make();
     rt.setGlobal("GAME_LOADED_MOD", loaded);
-    rt.setRequireHook([record = std::move(loaded)](std::string_view name) { record->set(name, true); });
+    rt.setRequireHook(RecordLoads{std::move(loaded)});
 
     rt.require("packages.init");
     rt.require("app.init");
@@ -94,7 +100,6 @@ const rt::Value& entryEvent(const rt::Runtime& rt, const SceneEntry& entry)
 
 void dispatchEntry(rt::Runtime& rt)
 {
-    rt::TraceFrame frame("in function 'main'");
     const rt::Value& env = rt.global("zz_SysEnv");
     rt::check(env.isTable(), "zz_SysEnv is absent");
 
@@ -127,6 +132,27 @@ void dispatchEntry(rt::Runtime& rt)
     }
 }
 
+void reload(rt::Runtime& rt)
+{
+    if (const auto* hook = rt.requireHook().target<RecordLoads>()) {
+        for (auto& [name, flag] : hook->record->fields) {
+            rt.unload(name);
+            flag = false;
+        }
+    }
+    // An absent list counts as empty.
+    if (auto* custom = rt.global("GAME_CUSTOM_GLOBALS").table()) {
+        for (const auto& name : custom->list)
+            if (auto* text = name.text())
+                rt.removeGlobal(*text);
+        custom->list.clear();
+    }
+    cclog(rt, "resetup");
+    rt.require("packages.init");
+    rt.require("app.init");
+    loadStringTable(rt);
+}
+
 }  // namespace
 
 void loadFrameworkBase(rt::Runtime& rt)
@@ -147,7 +173,7 @@ void main(rt::Runtime& rt)
                      }));
 
     try {
-        dispatchEntry(rt);
+        rt::inFrame("function", "main", [&rt] { dispatchEntry(rt); });
     } catch (const std::exception& error) {
         std::string message = trackback(rt, error);
         auto& console = rt.engine().console();
@@ -159,24 +185,7 @@ void main(rt::Runtime& rt)
 
 void resetup(rt::Runtime& rt)
 {
-    rt::TraceFrame frame("in function 'resetup'");
-    if (auto* loaded = rt.global("GAME_LOADED_MOD").table()) {
-        for (auto& [name, flag] : loaded->fields) {
-            rt.unload(name);
-            flag = false;
-        }
-    }
-    // An absent list counts as empty.
-    if (auto* custom = rt.global("GAME_CUSTOM_GLOBALS").table()) {
-        for (const auto& name : custom->list)
-            if (auto* text = name.text())
-                rt.removeGlobal(*text);
-        custom->list.clear();
-    }
-    cclog(rt, "resetup");
-    rt.require("packages.init");
-    rt.require("app.init");
-    loadStringTable(rt);
+    rt::inFrame("function", "resetup", [&rt] { reload(rt); });
 }
 
 }  // namespace layer

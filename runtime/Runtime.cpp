@@ -57,8 +57,7 @@ const Value& Runtime::require(std::string_view name)
         throw AssertionError("module '" + std::string(name) + "' not found");
     // A copy: the load may change the catalogue.
     const ModuleDef module = *def;
-    TraceFrame frame("in module '" + module.name + "'");
-    Value result = module.load(*this);
+    Value result = inFrame("module", module.name, [&] { return module.load(*this); });
     if (result.isNil())
         result = true;
     return loaded_.insert_or_assign(module.name, std::move(result)).first->second;

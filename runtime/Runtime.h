@@ -53,6 +53,7 @@ public:
     void unload(std::string_view name);
     void setRequireHook(std::function<void(std::string_view)> hook) { requireHook_ = std::move(hook); }
     bool hasRequireHook() const { return static_cast<bool>(requireHook_); }
+    const std::function<void(std::string_view)>& requireHook() const { return requireHook_; }
     Catalogue& catalogue() { return catalogue_; }
 
     // The runtime's random-number generator.

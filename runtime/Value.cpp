@@ -1,10 +1,46 @@
 #include "runtime/Value.h"
 
+#include <cctype>
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
 
 #include "runtime/Error.h"
 
 namespace rt {
+namespace {
+
+// The number a text holds, whole text only.
+std::optional<double> numberInText(std::string_view text)
+{
+    constexpr std::string_view kBlanks = " \t\n\r\f\v";
+    const auto first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos)
+        return std::nullopt;
+    text = text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+    const bool negative = text.front() == '-';
+    if (negative || text.front() == '+')
+        text.remove_prefix(1);
+    const char* end = text.data() + text.size();
+    double magnitude = 0;
+    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+        std::uint64_t whole = 0;
+        const auto [stop, ec] = std::from_chars(text.data() + 2, end, whole, 16);
+        if (ec != std::errc() || stop != end)
+            return std::nullopt;
+        magnitude = static_cast<double>(whole);
+    } else {
+        // A digit or a point first: no second sign, no "inf" or "nan".
+        if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text.front())) || text.front() == '.'))
+            return std::nullopt;
+        const auto [stop, ec] = std::from_chars(text.data(), end, magnitude);
+        if (ec != std::errc() || stop != end)
+            return std::nullopt;
+    }
+    return negative ? -magnitude : magnitude;
+}
+
+}  // namespace
 
 bool Value::truthy() const
 {
@@ -125,6 +161,15 @@ void Table::set(std::string_view key, Value v)
     } else {
         fields.emplace(std::string(key), std::move(v));
     }
+}
+
+std::optional<double> toNumber(const Value& value)
+{
+    if (value.isNumber())
+        return value.number();
+    if (const std::string* text = value.text())
+        return numberInText(*text);
+    return std::nullopt;
 }
 
 }  // namespace rt

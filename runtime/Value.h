@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -115,5 +116,11 @@ struct Table {
 };
 
 inline const Value kNil{};
+
+// The value turned into a number, as the layer turns values into numbers: a
+// number is itself; a text that holds one, blanks around it allowed, is that
+// number (decimal with sign, fraction and exponent, or hexadecimal "0x1F");
+// anything else is none.
+std::optional<double> toNumber(const Value& value);
 
 }  // namespace rt

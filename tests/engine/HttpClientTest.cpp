@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -57,6 +59,9 @@ protected:
                 sink.done();
                 return true;
             });
+        });
+        server.routes().Get("/moved", [](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect("/text", 302);
         });
         ASSERT_TRUE(server.start());
     }
@@ -149,6 +154,32 @@ TEST_F(HttpClientTest, NotFoundIsAnAnswerNotAnError)
     EXPECT_EQ(r->readyState, 4);
     EXPECT_TRUE(r->error.empty());
     EXPECT_FALSE(r->succeeded());
+}
+
+TEST_F(HttpClientTest, RedirectsAreAnswersNotFollowed)
+{
+    auto r = fetch(get(server.url("/moved")));
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 302);
+    EXPECT_NE(r->body, "hello");
+    EXPECT_FALSE(r->succeeded());
+}
+
+TEST_F(HttpClientTest, OnlyHttpAndHttpsAreSpoken)
+{
+    engine_test::ScratchDir dir;
+    const std::filesystem::path secret = dir.path() / "secret.txt";
+    std::ofstream(secret) << "secret";
+    for (const std::string& url : {"file://" + secret.string(), "ftp://127.0.0.1:" + std::to_string(server.port()) + "/",
+                                  "dict://127.0.0.1:" + std::to_string(server.port()) + "/x"}) {
+        SCOPED_TRACE(url);
+        auto r = fetch(get(url));
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->status, 0);
+        EXPECT_TRUE(r->body.empty());
+        EXPECT_FALSE(r->error.empty());
+        EXPECT_FALSE(r->succeeded());
+    }
 }
 
 TEST_F(HttpClientTest, RefusedConnectionHasNoStatusAndAnError)

@@ -189,6 +189,9 @@ TEST_F(EngineFixture, ParticleSystemFromADefinitionFile)
         {R"({"maxParticles": 10, "duration": 1, "positionType": "sideways"})", false},
         {"not json", false},
         {"[1, 2]", false},
+        {R"({"maxParticles": 40, "duration": -1, "extra": [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[)"
+         R"(]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]})",
+         false},
     };
     int n = 0;
     for (const auto& c : cases) {

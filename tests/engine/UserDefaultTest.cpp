@@ -83,6 +83,14 @@ TEST_F(UserDefaultTest, CorruptFileIsIgnoredAndRewritten)
     }
 }
 
+TEST_F(UserDefaultTest, FileNestedTooDeepIsIgnored)
+{
+    std::ofstream(file, std::ios::binary) << R"({"a": "1", "deep": )" << std::string(100000, '[')
+                                          << std::string(100000, ']') << "}";
+    engine::UserDefault ud(file);
+    EXPECT_FALSE(ud.hasKey("a"));
+}
+
 TEST_F(UserDefaultTest, NonTextValuesInTheFileReadAsText)
 {
     std::ofstream(file, std::ios::binary) << R"({"n": 5, "b": false, "s": "x", "o": {"skip": 1}})";

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "app/managers/ProxyManager.h"
 #include "app/managers/ZZFacade.h"
 #include "app/zzMacros.h"
-#include "config.h"
-#include "main.h"
+#include "engine/Engine.h"
+#include "layer/config.h"
+#include "layer/main.h"
 #include "packages/framebase/i18nUtils.h"
 #include "support/LayerTest.h"
 
@@ -140,6 +143,21 @@ TEST_F(MainTest, MissingEventTableIsReportedBetweenStarsAndTheRunEnds)
     }
 }
 
+TEST_F(MainTest, ErrorOfAnyTypeInTheDispatchIsLoggedWithTheFramesWhereItArose)
+{
+    addPackage("Exchange.init", "Exchange_Events", "Main_Entry", "Exchange_Event_mainEntry");
+    run(3);
+    kept.push_back(layer::facade(rt)->addCustomEventListener(
+        "Exchange_Event_mainEntry", [](engine::EventCustom&) { throw std::out_of_range("no such item"); }));
+    lines.clear();
+    EXPECT_NO_THROW(run(10));
+    EXPECT_EQ(printedCount(kStars), 2u);
+    const auto log = engine.fileUtils().getDataFromFile(engine.fileUtils().getWritablePath() + "razazava.log");
+    ASSERT_TRUE(log.has_value());
+    EXPECT_NE(log->find("SCRIPT ERROR: no such item\nstack traceback:\n\tin function 'main'\n\n"), std::string::npos)
+        << *log;
+}
+
 TEST_F(MainTest, AbsentEnvironmentIsCaughtByTheBoundary)
 {
     run(3);
@@ -211,6 +229,35 @@ TEST_F(MainTest, ReloadNamingProxyMgrRenewsTheProxies)
     ASSERT_NE(newMgr->retrieveProxy(timer), nullptr);
     EXPECT_NE(newMgr->retrieveProxy(timer), oldTimer);
     EXPECT_TRUE(custom->list.empty());
+}
+
+TEST_F(MainTest, ReloadsUseTheBootsLoadRecordEvenOnceItsGlobalIsGone)
+{
+    int loads = 0;
+    rt.catalogue().push_back({"test.counted", [&loads](rt::Runtime&) {
+                                  ++loads;
+                                  return rt::Value();
+                              }});
+    run(3);
+    rt.require("test.counted");
+    rt.setGlobal("GAME_CUSTOM_GLOBALS", rt::Table::makeList({"GAME_LOADED_MOD"}));
+    rt.global("resetup").call();
+    EXPECT_FALSE(rt.hasGlobal("GAME_LOADED_MOD"));
+    EXPECT_FALSE(rt.isLoaded("test.counted")) << "unloaded by the first reload";
+    rt.require("test.counted");
+    EXPECT_EQ(loads, 2);
+
+    // The record the boot made still holds every module, so the next reload
+    // unloads them and runs the packages and the application again.
+    rt.setGlobal("GAME_CUSTOM_GLOBALS", rt::Table::make());
+    rt.setGlobal("GAME_LOADED_MOD", rt::Table::make());  // a stranger's table in its place
+    auto* facade = rt.global("ZZFacade").object();
+    rt.removeGlobal("ZZFacade");
+    rt.global("resetup").call();
+    EXPECT_FALSE(rt.isLoaded("test.counted"));
+    EXPECT_NE(rt.global("ZZFacade").object(), nullptr) << "app.managers.ZZFacade ran again";
+    EXPECT_NE(rt.global("ZZFacade").object(), facade);
+    EXPECT_TRUE(rt.global("GAME_LOADED_MOD").table()->fields.empty());
 }
 
 struct RatioCase {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <stdexcept>
+#include <utility>
+
 #include "runtime/Error.h"
 #include "support/LayerTest.h"
 
@@ -76,6 +80,50 @@ TEST_F(RuntimeTest, AssertionTraceNamesThrowSiteAndOpenFrames)
     EXPECT_FALSE(rt.isLoaded("test.failing"));
 }
 
+// What a handler sees of an error of any type: the frames open where it arose.
+TEST_F(RuntimeTest, TraceOfAnyErrorNamesTheFramesWhereItArose)
+{
+    rt.catalogue().push_back({"test.outer", [](rt::Runtime& r) { return r.require("test.inner"); }});
+    rt.catalogue().push_back({"test.inner", [](rt::Runtime&) -> rt::Value { throw std::invalid_argument("bad"); }});
+    rt.catalogue().push_back({"test.handled", [](rt::Runtime&) -> rt::Value {
+                                  try {
+                                      rt::inFrame("function", "quiet", [] { throw std::out_of_range("first"); });
+                                  } catch (const std::exception&) {
+                                  }
+                                  throw std::length_error("second");
+                              }});
+    const auto traceOfRequire = [this](const char* name) {
+        try {
+            rt::inFrame("function", "caller", [&] { rt.require(name); });
+        } catch (const std::exception& e) {
+            return std::pair{rt::traceOf(e), rt::traceOf(std::current_exception())};
+        }
+        return std::pair{std::string("nothing thrown"), std::string()};
+    };
+
+    const auto [outer, outerByPointer] = traceOfRequire("test.outer");
+    EXPECT_EQ(outer, "stack traceback:\n\tin module 'test.inner'\n\tin module 'test.outer'\n\tin function 'caller'");
+    EXPECT_EQ(outerByPointer, outer);
+    EXPECT_EQ(traceOfRequire("test.handled").first,
+              "stack traceback:\n\tin module 'test.handled'\n\tin function 'caller'")
+        << "an error caught on the way keeps its trace to itself";
+
+    // An error that left no frame: the frames open now, no line of the handler's.
+    rt::TraceFrame open("function", "open");
+    try {
+        throw std::runtime_error("here");
+    } catch (const std::exception& e) {
+        EXPECT_EQ(rt::traceOf(e), "stack traceback:\n\tin function 'open'");
+    }
+    try {
+        rt::inFrame("timer", "t", [] { throw 42; });
+    } catch (...) {
+        EXPECT_EQ(rt::traceOf(std::current_exception()), "stack traceback:\n\tin timer 't'\n\tin function 'open'");
+    }
+    const rt::AssertionError assertion("own");
+    EXPECT_EQ(rt::traceOf(assertion), assertion.trace());
+}
+
 TEST(ValueTest, NumbersCompareAcrossKindsAndTextStaysText)
 {
     EXPECT_EQ(rt::Value(4), rt::Value(4.0));
@@ -85,6 +133,25 @@ TEST(ValueTest, NumbersCompareAcrossKindsAndTextStaysText)
     EXPECT_EQ(rt::Value().toString(), "nil");
     EXPECT_FALSE(rt::Value(false).truthy());
     EXPECT_TRUE(rt::Value(0).truthy());
+}
+
+TEST(ValueTest, TurnedIntoANumber)
+{
+    const struct {
+        rt::Value value;
+        std::optional<double> number;
+    } cases[] = {
+        {2, 2.0},           {2.5, 2.5},         {"2", 2.0},          {" \t2\n", 2.0},  {"-1.5", -1.5},
+        {"+3", 3.0},        {".5", 0.5},        {"5.", 5.0},         {"1e2", 100.0},   {"0x1F", 31.0},
+        {"-0X10", -16.0},   {"", std::nullopt}, {" ", std::nullopt}, {"2s", std::nullopt},
+        {"inf", std::nullopt}, {"nan", std::nullopt}, {"--2", std::nullopt}, {"0x", std::nullopt},
+        {"1e999", std::nullopt}, {true, std::nullopt}, {rt::Value(), std::nullopt},
+        {rt::Table::make(), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value.toString());
+        EXPECT_EQ(rt::toNumber(c.value), c.number);
+    }
 }
 
 TEST(ValueTest, TableReadsAbsentAsNil)

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/Json.h"
 #include "runtime/Error.h"
 
 namespace layer {
@@ -10,16 +11,6 @@ namespace {
 
 constexpr const char* kGlobal = "G_BuildInExData";
 using json = nlohmann::json;
-
-// The value's JSON text, cut short so a message stays one readable line.
-std::string shown(const json& value)
-{
-    std::string text = value.dump();
-    constexpr std::size_t kMax = 40;
-    if (text.size() > kMax)
-        text = text.substr(0, kMax) + "...";
-    return text;
-}
 
 std::optional<std::int32_t> wholeInt(const json& value)
 {
@@ -75,12 +66,10 @@ PrizeParseResult parsePrizeRecord(std::string_view text)
     if (blank(text))
         return failure(PrizeParseError::Empty, "empty text");
 
-    json doc;
-    try {
-        doc = json::parse(text.begin(), text.end());
-    } catch (const json::exception& e) {
-        return failure(PrizeParseError::Malformed, std::string("not valid JSON: ") + e.what());
-    }
+    engine::JsonParse parsed = engine::parseJson(text);
+    if (!parsed.value)
+        return failure(PrizeParseError::Malformed, std::move(parsed.error));
+    const json& doc = *parsed.value;
     if (!doc.is_object())
         return failure(PrizeParseError::NotAnObject, std::string("JSON ") + doc.type_name() + ", not an object");
 
@@ -91,8 +80,8 @@ PrizeParseResult parsePrizeRecord(std::string_view text)
         return it == doc.end() || it->is_null() ? nullptr : &*it;
     };
     const auto wrong = [](const char* key, const char* expected, const json& value) {
-        return failure(PrizeParseError::WrongType, std::string("\"") + key + "\" must be " + expected + ", got " +
-                                                       value.type_name() + " " + shown(value));
+        return failure(PrizeParseError::WrongType,
+                       std::string("\"") + key + "\" must be " + expected + ", got " + engine::describeJson(value));
     };
 
     if (const json* v = field("ExchID")) {

@@ -13,7 +13,8 @@ std::shared_ptr<BuildInExScene> BuildInExMediator::entryBuildInEx()
     const auto scene = rt_.engine().director().getRunningScene();
     rt::check(scene != nullptr, "<BuildInExMediator | entryBuildInEx - there is no running scene");
     auto overlay = BuildInExScene::create(rt_);
-    scene->addChild(overlay, BuildInExConstant::zorderRunningSceneChild, BuildInExConstant::tagPopup);
+    if (overlay)
+        scene->addChild(overlay, BuildInExConstant::zorderRunningSceneChild, BuildInExConstant::tagPopup);
     return overlay;
 }
 

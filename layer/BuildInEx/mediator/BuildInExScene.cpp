@@ -3,6 +3,7 @@
 #include <string>
 
 #include "BuildInEx/mediator/Bean/BIEntityAddrAdd.h"
+#include "BuildInEx/mediator/Bean/BIExUi.h"
 #include "BuildInEx/mediator/Bean/BITelExchange.h"
 #include "engine/Engine.h"
 #include "runtime/Error.h"
@@ -61,10 +62,14 @@ std::shared_ptr<BuildInExScene> BuildInExScene::create(rt::Runtime& rt)
     store->setInputPhoneNum(std::nullopt);
 
     const auto prize = store->getExchangeInfo();
-    if (prize->isPhoneCredit())
-        overlay->addChild(BITelExchange::create(rt, prize));
-    else
-        overlay->addChild(BIEntityAddrAdd::create(rt));
+    auto form = biex::popupOrNull(rt, [&rt, &prize]() -> std::shared_ptr<engine::Node> {
+        if (prize->isPhoneCredit())
+            return BITelExchange::create(rt, prize);
+        return BIEntityAddrAdd::create(rt);
+    });
+    if (!form)
+        return nullptr;
+    overlay->addChild(form);
     return overlay;
 }
 
@@ -77,15 +82,20 @@ std::shared_ptr<BuildInExScene> BuildInExScene::getBuildInScene(rt::Runtime& rt)
     return last;
 }
 
-bool BuildInExScene::addPopup(rt::Runtime& rt, const std::shared_ptr<engine::Node>& popup, std::string_view who)
+bool BuildInExScene::addPopup(rt::Runtime& rt, const engine::Node& from,
+                              const std::function<std::shared_ptr<engine::Node>()>& make, std::string_view who)
 {
-    auto overlay = getBuildInScene(rt);
-    if (!overlay) {
-        rt.engine().console().print("<" + std::string(who) + " - no exchange overlay on the running scene");
-        return false;
+    for (engine::Node* node = from.getParent(); node; node = node->getParent()) {
+        if (auto* overlay = dynamic_cast<BuildInExScene*>(node)) {
+            auto popup = biex::popupOrNull(rt, make);
+            if (!popup)
+                return false;
+            overlay->addChild(popup);
+            return true;
+        }
     }
-    overlay->addChild(popup);
-    return true;
+    rt.engine().console().print("<" + std::string(who) + " - no exchange overlay on the running scene");
+    return false;
 }
 
 rt::Value loadBuildInExScene(rt::Runtime& rt)

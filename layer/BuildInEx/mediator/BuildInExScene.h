@@ -4,6 +4,7 @@
 // handed over and opens the first claim form as its child; the popups of the
 // exchange center live in it.
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -18,13 +19,17 @@ class BuildInExScene : public engine::Node {
 public:
     // Reads the prize, clears the saved inputs and opens the phone-credit form
     // (ObjectType the number 4) or the address form. A prize that cannot be
-    // claimed fails an assertion that says why, and no overlay is made.
+    // claimed fails an assertion that says why, and no overlay is made; a form
+    // whose image is missing prints the image's line and gives null.
     static std::shared_ptr<BuildInExScene> create(rt::Runtime& rt);
     // The last overlay made while it is on the running scene; else null.
     static std::shared_ptr<BuildInExScene> getBuildInScene(rt::Runtime& rt);
-    // Adds the popup to getBuildInScene; false, with a line naming `who`, when
-    // there is no overlay to add it to.
-    static bool addPopup(rt::Runtime& rt, const std::shared_ptr<engine::Node>& popup, std::string_view who);
+    // Makes the popup and adds it to the overlay that `from` is on, so the
+    // popups of an overlay go on across a reload. False, with a line naming
+    // `who`, when `from` is on no overlay; false, with the image's line, when
+    // an image the popup needs is missing.
+    static bool addPopup(rt::Runtime& rt, const engine::Node& from,
+                         const std::function<std::shared_ptr<engine::Node>()>& make, std::string_view who);
 
     explicit BuildInExScene(rt::Runtime& rt) : rt_(rt) {}
     const char* typeName() const override { return "BuildInExScene"; }

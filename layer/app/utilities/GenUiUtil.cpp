@@ -93,18 +93,24 @@ struct Ctx {
             node.setScale(*d.scale);
     }
 
-    // How a kind takes x and y.
-    enum class Place { Each, Together, Required };
-    // The anchor, then x and y (each alone, or together as positionTogether
-    // with or without the requirement), then hidden.
-    void place(engine::Node& node, Place how) const
+    // How a kind takes x and y when it is created: not at all, each alone,
+    // together (both or neither), together and required, or only when both
+    // are given.
+    enum class Place { None, Each, Together, Required, Both };
+    // The anchor, then x and y as `how` says, then `hd` when the kind reads it.
+    void place(engine::Node& node, Place how, bool readsHidden) const
     {
+        if (how == Place::None)
+            return;
         anchor(node);
         if (how == Place::Each)
             positionEach(node);
-        else
+        else if (how == Place::Both && d.x && d.y)
+            node.setPosition(*d.x, *d.y);
+        else if (how != Place::Both)
             positionTogether(node, how == Place::Required);
-        hidden(node);
+        if (readsHidden)
+            hidden(node);
     }
 
     std::optional<float> fontSize() const
@@ -133,8 +139,6 @@ struct Ctx {
     }
     std::string systemFont() const { return systemFontName(rt); }
 };
-
-bool isStyleKind(std::string_view t) { return t == "StyleBtn" || t == "StyleLabel" || t == "StyleCheckBox"; }
 
 NodePtr found(const UiMap& map, const std::optional<std::string>& name)
 {
@@ -188,27 +192,23 @@ NodePtr makeSprite(const Ctx& c, std::string_view pathflag)
     } else {
         sprite = engine::Sprite::create();
     }
-    c.place(*sprite, Ctx::Place::Each);
     c.scale(*sprite);
     if (d.rotate)
         sprite->setRotation(*d.rotate);
     return sprite;
 }
 
-// The button of `res` {normal, pressed, disabled}, placed with x and y required.
-std::shared_ptr<zz::NewButton> placedButton(const Ctx& c)
+// The button of `res` {normal, pressed, disabled}.
+NodePtr oneButton(const Ctx& c, std::string_view)
 {
     c.need(!c.d.res.empty(), "res");
     // The disabled image only when a third entry is given and not empty.
-    auto button = zz::NewButton::create(c.director(), c.res(0), c.res(1), c.res(2));
-    if (button)
-        c.place(*button, Ctx::Place::Required);
-    return button;
+    return zz::NewButton::create(c.director(), c.res(0), c.res(1), c.res(2));
 }
 
-NodePtr makeButton(const Ctx& c)
+NodePtr makeButton(const Ctx& c, std::string_view pathflag)
 {
-    auto button = placedButton(c);
+    auto button = oneButton(c, pathflag);
     if (!button)
         return nullptr;
     if (c.d.zd)
@@ -219,7 +219,7 @@ NodePtr makeButton(const Ctx& c)
 
 // A system-font label of `txt`: boxed by `rect` {w, h} with a required size,
 // else at `size` or `defaultSize`; coloured by a `color` list.
-NodePtr makeText(const Ctx& c, std::optional<float> defaultSize, Ctx::Place how)
+NodePtr textLabel(const Ctx& c, std::optional<float> defaultSize)
 {
     const auto& d = c.d;
     const std::string text = d.txt.value_or("");
@@ -236,7 +236,6 @@ NodePtr makeText(const Ctx& c, std::optional<float> defaultSize, Ctx::Place how)
         c.need(size.has_value(), "size");
         label = engine::Label::createWithSystemFont(text, c.systemFont(), *size);
     }
-    c.place(*label, how);
     if (d.color.isList()) {
         const engine::Color3B rgb = d.color.rgb;
         label->setTextColor({rgb.r, rgb.g, rgb.b, 255});
@@ -244,17 +243,20 @@ NodePtr makeText(const Ctx& c, std::optional<float> defaultSize, Ctx::Place how)
     return label;
 }
 
-std::shared_ptr<engine::Label> makeBitmapLabel(const Ctx& c)
+NodePtr makeText(const Ctx& c, std::string_view) { return textLabel(c, kDefaultTxtFontSize); }
+// genOneUi's: `size` has no default there.
+NodePtr oneText(const Ctx& c, std::string_view) { return textLabel(c, std::nullopt); }
+
+std::shared_ptr<engine::Label> bitmapLabel(const Ctx& c)
 {
     if (!c.d.txt || !c.d.fnt)
         return nullptr;
-    auto label = engine::Label::createWithBMFont(*c.d.fnt, *c.d.txt);
-    c.anchor(*label);
-    c.positionTogether(*label, true);
-    return label;
+    return engine::Label::createWithBMFont(*c.d.fnt, *c.d.txt);
 }
 
-NodePtr makeColorLayer(const Ctx& c)
+NodePtr makeBitmapLabel(const Ctx& c, std::string_view) { return bitmapLabel(c); }
+
+NodePtr makeColorLayer(const Ctx& c, std::string_view)
 {
     const auto& d = c.d;
     engine::Color4B color{0, 0, 0, 0};
@@ -267,18 +269,15 @@ NodePtr makeColorLayer(const Ctx& c)
         color.a = static_cast<std::uint8_t>(alpha);
     }
     const auto size = c.listSize();
-    auto layer = size ? engine::LayerColor::create(color, *size) : engine::LayerColor::create(color, c.director());
-    c.place(*layer, Ctx::Place::Required);
-    return layer;
+    return size ? engine::LayerColor::create(color, *size) : engine::LayerColor::create(color, c.director());
 }
 
 // A plain node, as large as `rect` {w, h} when given.
-NodePtr makeNode(const Ctx& c, Ctx::Place how)
+NodePtr makeNode(const Ctx& c, std::string_view)
 {
     auto node = engine::Node::create();
     if (!c.d.rect.empty())
         node->setContentSize(c.rect2());
-    c.place(*node, how);
     return node;
 }
 
@@ -291,14 +290,12 @@ NodePtr stencilClip(const Ctx& c)
     return clip;
 }
 
-NodePtr makeClipNode(const Ctx& c)
+NodePtr makeClipNode(const Ctx& c, std::string_view)
 {
-    NodePtr node = c.d.rect.empty() ? stencilClip(c) : engine::ClippingRectangleNode::create(c.rect4());
-    c.place(*node, Ctx::Place::Each);
-    return node;
+    return c.d.rect.empty() ? stencilClip(c) : engine::ClippingRectangleNode::create(c.rect4());
 }
 
-NodePtr makeEditBox(const Ctx& c)
+NodePtr makeEditBox(const Ctx& c, std::string_view)
 {
     const auto& d = c.d;
     c.need(!d.rect.empty(), "rect");
@@ -308,7 +305,6 @@ NodePtr makeEditBox(const Ctx& c)
     auto box = engine::EditBox::create(c.director(), size, c.res(0));
     if (!box)
         return nullptr;
-    c.place(*box, Ctx::Place::Together);
     if (d.txt)
         box->setText(*d.txt);
     const auto fontSize = c.fontSize();
@@ -329,19 +325,17 @@ NodePtr makeEditBox(const Ctx& c)
     return box;
 }
 
-NodePtr makeCheckBox(const Ctx& c)
+NodePtr makeCheckBox(const Ctx& c, std::string_view)
 {
     if (c.d.res.size() < 2)
         c.fail("'res' must be {background, cross}");
     auto box = engine::CheckBox::create(c.director(), c.res(0), c.res(1));
-    if (!box)
-        return nullptr;
-    c.place(*box, Ctx::Place::Required);
-    c.scale(*box);
+    if (box)
+        c.scale(*box);
     return box;
 }
 
-NodePtr makeScale9(const Ctx& c)
+NodePtr makeScale9(const Ctx& c, std::string_view)
 {
     const auto& d = c.d;
     auto sprite = engine::Scale9Sprite::create(c.textures(), c.res(0), d.capInsets.value_or(engine::Rect{}));
@@ -352,7 +346,7 @@ NodePtr makeScale9(const Ctx& c)
     return sprite;
 }
 
-NodePtr makeLabelAtlas(const Ctx& c)
+NodePtr makeLabelAtlas(const Ctx& c, std::string_view)
 {
     const auto& d = c.d;
     c.need(d.charmap.has_value(), "charmap");
@@ -362,13 +356,10 @@ NodePtr makeLabelAtlas(const Ctx& c)
     auto label = engine::Label::createWithCharMap(*d.charmap, *d.itemwidth, *d.itemheight, *d.start);
     label->setString(d.txt.value_or(""));
     label->setAnchorPoint({0, 0});
-    c.anchor(*label);
-    if (d.x && d.y)
-        label->setPosition(*d.x, *d.y);
     return label;
 }
 
-NodePtr makeUIButton(const Ctx& c)
+NodePtr makeUIButton(const Ctx& c, std::string_view)
 {
     const auto& d = c.d;
     auto button = zz::NewButton::create(c.director(), d.normal.value_or(""), d.selected.value_or(""),
@@ -395,7 +386,7 @@ NodePtr makeUIButton(const Ctx& c)
     return button;
 }
 
-NodePtr makeCustom(const Ctx& c)
+NodePtr makeCustom(const Ctx& c, std::string_view)
 {
     c.need(c.d.ref != nullptr, "ref");
     if (c.d.ref->getParent())
@@ -403,7 +394,7 @@ NodePtr makeCustom(const Ctx& c)
     return c.d.ref;
 }
 
-NodePtr makeSlider(const Ctx& c)
+NodePtr makeSlider(const Ctx& c, std::string_view)
 {
     const auto& d = c.d;
     auto slider = engine::Slider::create(c.director());
@@ -420,7 +411,7 @@ NodePtr makeSlider(const Ctx& c)
     return slider;
 }
 
-NodePtr makeControlSlider(const Ctx& c)
+NodePtr makeControlSlider(const Ctx& c, std::string_view)
 {
     const auto& d = c.d;
     auto slider = engine::ControlSlider::create(c.director(), d.bg.value_or(""), d.progress.value_or(""),
@@ -435,7 +426,7 @@ NodePtr makeControlSlider(const Ctx& c)
     return slider;
 }
 
-NodePtr makeProgress(const Ctx& c)
+NodePtr makeProgress(const Ctx& c, std::string_view)
 {
     const auto& d = c.d;
     auto sprite = engine::Sprite::create(c.textures(), d.progress.value_or(""));
@@ -450,48 +441,14 @@ NodePtr makeProgress(const Ctx& c)
     return timer;
 }
 
-NodePtr createByKind(const Ctx& c, std::string_view pathflag)
+NodePtr makeStyleBtn(const Ctx& c, std::string_view)
 {
-    const std::string& t = c.d.t;
-    if (t == "sp")
-        return makeSprite(c, pathflag);
-    if (t == "btn")
-        return makeButton(c);
-    if (t == "txt")
-        return makeText(c, kDefaultTxtFontSize, Ctx::Place::Each);
-    if (t == "font")
-        return makeBitmapLabel(c);
-    if (t == "color")
-        return makeColorLayer(c);
-    if (t == "node")
-        return makeNode(c, Ctx::Place::Each);
-    if (t == "clipnode")
-        return makeClipNode(c);
-    if (t == "editbox")
-        return makeEditBox(c);
-    if (t == "checkbox")
-        return makeCheckBox(c);
-    if (t == "sp9")
-        return makeScale9(c);
-    if (t == "LabelAtlas")
-        return makeLabelAtlas(c);
-    if (t == "StyleBtn")
-        return StyleBtn::create(c.rt, c.d.style.get(), c.d.callback, contentLabel(c));
-    if (t == "StyleLabel")
-        return StyleLabel::create(c.d.style.get(), c.d.txt);
-    if (t == "StyleCheckBox")
-        return StyleCheckBox::create(c.rt, c.d.style.get(), c.d.selEvent, contentLabel(c));
-    if (t == "UIButton")
-        return makeUIButton(c);
-    if (t == "CustomUI")
-        return makeCustom(c);
-    if (t == "slider")
-        return makeSlider(c);
-    if (t == "controlslider")
-        return makeControlSlider(c);
-    if (t == "progress")
-        return makeProgress(c);
-    return nullptr;
+    return StyleBtn::create(c.rt, c.d.style.get(), c.d.callback, contentLabel(c));
+}
+NodePtr makeStyleLabel(const Ctx& c, std::string_view) { return StyleLabel::create(c.d.style.get(), c.d.txt); }
+NodePtr makeStyleCheckBox(const Ctx& c, std::string_view)
+{
+    return StyleCheckBox::create(c.rt, c.d.style.get(), c.d.selEvent, contentLabel(c));
 }
 
 // Runs `f`, turning an error of the engine or a widget into one that names
@@ -591,39 +548,33 @@ void commonStep(const Ctx& c, const NodePtr& node, const UiMap& map, const NodeP
         node->setCascadeColorEnabled(*d.cascadeClr);
 }
 
-// Adds a Style kind through its own add operation.
-void addStyled(const NodePtr& node, const NodePtr& target)
+// How the Style kinds are added: through their own add operation.
+template <class T>
+void addItself(const NodePtr& node, const NodePtr& target)
 {
-    if (auto button = std::dynamic_pointer_cast<StyleBtn>(node))
-        button->addTo(target);
-    else if (auto box = std::dynamic_pointer_cast<StyleCheckBox>(node))
-        box->addTo(target);
-    else if (auto label = std::dynamic_pointer_cast<StyleLabel>(node))
-        label->addTo(target);
+    std::static_pointer_cast<T>(node)->addTo(target);
 }
 
-// Kinds of genOneUi.
+// Kinds of genOneUi that differ from genUis's.
 
 NodePtr oneSprite(const Ctx& c, std::string_view pathflag)
 {
     c.need(!c.d.res.empty(), "res");
     auto sprite = imageSprite(c, pathflag);
-    if (!sprite)
-        return nullptr;
-    c.place(*sprite, Ctx::Place::Required);
-    c.scale(*sprite);
+    if (sprite)
+        c.scale(*sprite);
     return sprite;
 }
 
-NodePtr oneBitmapLabel(const Ctx& c)
+NodePtr oneBitmapLabel(const Ctx& c, std::string_view)
 {
-    auto label = makeBitmapLabel(c);
+    auto label = bitmapLabel(c);
     if (label)
         label->setString(*c.d.txt);
     return label;
 }
 
-NodePtr oneClipNode(const Ctx& c)
+NodePtr oneClipNode(const Ctx& c, std::string_view)
 {
     const auto& d = c.d;
     NodePtr node;
@@ -634,27 +585,67 @@ NodePtr oneClipNode(const Ctx& c)
     } else {
         node = stencilClip(c);
     }
-    c.place(*node, Ctx::Place::Required);
     c.rt.engine().console().print("GenUiUtil:genUi clipnode\t" + (d.ftg ? std::to_string(*d.ftg) : "nil"));
     return node;
 }
 
-NodePtr createOne(const Ctx& c, std::string_view pathflag)
+// The one table of kinds: the value of `t`; how genUis creates a node of it
+// and places it at creation, and whether that reads `hd`; how genOneUi
+// creates one, which it always places by x and y together, both required;
+// and, for the Style kinds, their own add operation, which genUis adds them
+// with instead of addChild.
+using Make = NodePtr (*)(const Ctx& c, std::string_view pathflag);
+using AddTo = void (*)(const NodePtr& node, const NodePtr& target);
+struct Kind {
+    std::string_view t;
+    Make make;
+    Ctx::Place place;
+    bool readsHidden;
+    Make makeOne;  // null: not a kind of genOneUi
+    AddTo addTo;   // null: added with addChild
+};
+using P = Ctx::Place;
+constexpr Kind kKinds[] = {
+    {"sp", makeSprite, P::Each, true, oneSprite, nullptr},
+    {"btn", makeButton, P::Required, true, oneButton, nullptr},
+    {"txt", makeText, P::Each, true, oneText, nullptr},
+    {"font", makeBitmapLabel, P::Required, false, oneBitmapLabel, nullptr},
+    {"color", makeColorLayer, P::Required, true, nullptr, nullptr},
+    {"node", makeNode, P::Each, true, makeNode, nullptr},
+    {"clipnode", makeClipNode, P::Each, true, oneClipNode, nullptr},
+    {"editbox", makeEditBox, P::Together, true, nullptr, nullptr},
+    {"checkbox", makeCheckBox, P::Required, true, nullptr, nullptr},
+    {"sp9", makeScale9, P::None, false, nullptr, nullptr},
+    {"LabelAtlas", makeLabelAtlas, P::Both, false, nullptr, nullptr},
+    {"StyleBtn", makeStyleBtn, P::None, false, nullptr, addItself<StyleBtn>},
+    {"StyleLabel", makeStyleLabel, P::None, false, nullptr, addItself<StyleLabel>},
+    {"StyleCheckBox", makeStyleCheckBox, P::None, false, nullptr, addItself<StyleCheckBox>},
+    {"UIButton", makeUIButton, P::None, false, nullptr, nullptr},
+    {"CustomUI", makeCustom, P::None, false, nullptr, nullptr},
+    {"slider", makeSlider, P::None, false, nullptr, nullptr},
+    {"controlslider", makeControlSlider, P::None, false, nullptr, nullptr},
+    {"progress", makeProgress, P::None, false, nullptr, nullptr},
+};
+
+// The kind of `t`; null for any other value.
+const Kind* kindOf(std::string_view t)
 {
-    const std::string& t = c.d.t;
-    if (t == "sp")
-        return oneSprite(c, pathflag);
-    if (t == "btn")
-        return placedButton(c);
-    if (t == "txt")
-        return makeText(c, std::nullopt, Ctx::Place::Required);
-    if (t == "font")
-        return oneBitmapLabel(c);
-    if (t == "node")
-        return makeNode(c, Ctx::Place::Required);
-    if (t == "clipnode")
-        return oneClipNode(c);
+    for (const Kind& kind : kKinds)
+        if (kind.t == t)
+            return &kind;
     return nullptr;
+}
+
+// The node of the descriptor's kind, placed as the kind is; null when the
+// generator (genOneUi when `one`) does not know the kind, or its creation
+// gives nothing.
+NodePtr create(const Kind* kind, const Ctx& c, std::string_view pathflag, bool one)
+{
+    const Make make = !kind ? nullptr : one ? kind->makeOne : kind->make;
+    NodePtr node = make ? make(c, pathflag) : nullptr;
+    if (node)
+        c.place(*node, one ? P::Required : kind->place, kind->readsHidden);
+    return node;
 }
 
 }  // namespace
@@ -672,11 +663,10 @@ UiMap GenUiUtil::genUis(const UiList& list, const NodePtr& parent, std::string_v
         const Ctx c{rt_, list[i], i, "GenUiUtil:genUis"};
         checkIdentity(c);
         const NodePtr base = parentByTag(c.d, parent);
-        NodePtr node = named(c, [&] { return createByKind(c, pathflag); });
-        if (!node) {
-            map.erase(c.d.n);
-            continue;
-        }
+        const Kind* kind = kindOf(c.d.t);
+        NodePtr node = named(c, [&] { return create(kind, c, pathflag, false); });
+        if (!node)
+            continue;  // the map keeps an earlier node of the name
         map.insert_or_assign(c.d.n, node);
         if (!parent)
             continue;
@@ -684,9 +674,9 @@ UiMap GenUiUtil::genUis(const UiList& list, const NodePtr& parent, std::string_v
         const NodePtr& placement = namedParent ? namedParent : base;
         named(c, [&] { commonStep(c, node, map, placement); });
         named(c, [&] {
-            if (isStyleKind(c.d.t)) {
+            if (kind->addTo) {
                 // A `parent` that names no node: not added.
-                addStyled(node, c.d.parent ? namedParent : base);
+                kind->addTo(node, c.d.parent ? namedParent : base);
             } else {
                 placement->addChild(node, c.d.od.value_or(0), c.d.tg.value_or(engine::Node::kInvalidTag));
             }
@@ -699,7 +689,7 @@ NodePtr GenUiUtil::genOneUi(const UiDescriptor& descriptor, const NodePtr& paren
 {
     const Ctx c{rt_, descriptor, 0, "GenUiUtil:genOneUi"};
     checkIdentity(c);
-    NodePtr node = named(c, [&] { return createOne(c, pathflag); });
+    NodePtr node = named(c, [&] { return create(kindOf(descriptor.t), c, pathflag, true); });
     const NodePtr base = parentByTag(descriptor, parent);
     if (node && base)
         named(c, [&] {

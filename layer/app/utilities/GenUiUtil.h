@@ -182,7 +182,8 @@ public:
     // Creates, configures, places and adds one node per descriptor, in list
     // order, under `parent` (or the child of `parent` tagged `ftg`); without
     // a parent the nodes are only created. The map holds every node created,
-    // by name; a later name replaces an earlier entry.
+    // by name; a later node of a name replaces the earlier entry, while a
+    // descriptor that builds nothing leaves the map as it was.
     UiMap genUis(const UiList& list, const std::shared_ptr<engine::Node>& parent,
                  std::string_view pathflag = {}) const;
     // One descriptor of the kinds sp, btn, txt, font, node and clipnode, with

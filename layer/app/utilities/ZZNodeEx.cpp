@@ -302,25 +302,20 @@ ZZNodeEx& ZZNodeEx::innerLeft(const NodePtr& reference, const NodePtr& parent)
 
 // Delays and events.
 
-ZZNodeEx& ZZNodeEx::playActionDelay(Action action, const rt::Value& delay)
+ZZNodeEx& ZZNodeEx::playActionDelay(engine::ActionPtr action, const rt::Value& delay)
 {
     if (!action)
         return *this;
-    const float seconds = delay.isNumber() ? static_cast<float>(delay.number()) : 0.0f;
-    std::weak_ptr<engine::Node> weak = node_;
-    rt_->engine().director().getScheduler().scheduleOnce(
-        [weak, action = std::move(action)](float) {
-            if (weak.lock())
-                action();
-        },
-        seconds, weak);
+    const double seconds = rt::toNumber(delay).value_or(0.0);
+    const float wait = seconds > 0 ? static_cast<float>(seconds) : 0.0f;  // NaN too
+    node_->runAction(engine::Sequence::create({engine::DelayTime::create(wait), std::move(action)}));
     return *this;
 }
 
 ZZNodeEx& ZZNodeEx::executeDelay(Action callback, const rt::Value& delay)
 {
     if (callback && delay.isNumber())
-        playActionDelay(std::move(callback), delay);
+        playActionDelay(engine::CallFunc::create(std::move(callback)), delay);
     return *this;
 }
 

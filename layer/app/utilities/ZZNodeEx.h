@@ -19,6 +19,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/Action.h"
 #include "engine/EventListenerTouch.h"
 #include "engine/Geometry.h"
 #include "engine/Node.h"
@@ -144,10 +145,13 @@ public:
     ZZNodeEx& left(const NodePtr& reference, const NodePtr& parent = nullptr);
     ZZNodeEx& innerLeft(const NodePtr& reference, const NodePtr& parent = nullptr);
 
-    // Delays on the engine scheduler, tied weakly to the node: nothing runs
-    // once the node is gone. A delay that is not a number counts as 0.
-    ZZNodeEx& playActionDelay(Action action, const rt::Value& delay = {});
-    // Only with a callback and a numeric delay.
+    // Runs on the node one sequence: a wait of `delay` seconds, then `action`;
+    // so the node shows it among its actions and stopAllActions ends it. The
+    // delay is turned into a number (rt::toNumber); absent, not numeric or
+    // negative counts as 0. Nothing without an action.
+    ZZNodeEx& playActionDelay(engine::ActionPtr action, const rt::Value& delay = {});
+    // playActionDelay of an action that calls `callback`; only with a callback
+    // and a delay that is a number.
     ZZNodeEx& executeDelay(Action callback, const rt::Value& delay);
 
     // ZZFacade's dispatchCustomEvent / dispatchGlobalCustomEvent.

@@ -200,9 +200,7 @@ std::string trackback(rt::Runtime& rt, std::string_view message, std::string_vie
 
 std::string trackback(rt::Runtime& rt, const std::exception& error)
 {
-    if (const auto* assertion = dynamic_cast<const rt::AssertionError*>(&error))
-        return trackback(rt, assertion->what(), assertion->trace());
-    return trackback(rt, error.what(), rt::traceback());
+    return trackback(rt, error.what(), rt::traceOf(error));
 }
 
 void initLogFile(rt::Runtime& rt)

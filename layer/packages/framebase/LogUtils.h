@@ -12,7 +12,7 @@
 #include <fmt/args.h>
 #include <fmt/printf.h>
 
-#include "config.h"
+#include "layer/config.h"
 #include "packages/framebase/UrlCoding.h"  // formEncode
 #include "runtime/Runtime.h"
 #include "runtime/Value.h"
@@ -128,8 +128,7 @@ void dump(rt::Runtime& rt, const rt::Value& value, std::string_view description 
 // The error handler (the global "__G__TRACKBACK__"): prints the message,
 // uploads the report ("SCRIPT ERROR: " + message + "\n" + trace + "\n") when
 // `UploadLog` is true at level 3, appends it to the log file, and returns the
-// message. The trace is the one an rt::AssertionError captured, else the
-// current one.
+// message. The trace is the one at the point of the error (rt::traceOf).
 std::string trackback(rt::Runtime& rt, const std::exception& error);
 std::string trackback(rt::Runtime& rt, std::string_view message, std::string_view trace);
 

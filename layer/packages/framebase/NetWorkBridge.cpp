@@ -28,6 +28,19 @@ OwnerKey ownerKey(const rt::Object* owner)
 void NetWorkBridge::info(std::string_view line) const { rt_.engine().console().print(line); }
 
 template <class Fn>
+void NetWorkBridge::prune(Lists<Fn>& lists, std::int32_t msgId)
+{
+    if (delivering_ > 0)
+        return;
+    auto it = lists.find(msgId);
+    if (it == lists.end())
+        return;
+    std::erase_if(it->second, [](const Entry<Fn>& entry) { return entry.owner.expired(); });
+    if (it->second.empty())
+        lists.erase(it);
+}
+
+template <class Fn>
 void NetWorkBridge::setReflex(Lists<Fn>& lists, std::int32_t msgId, Fn fn, const rt::ObjectPtr& target,
                               std::string_view operation)
 {
@@ -35,6 +48,7 @@ void NetWorkBridge::setReflex(Lists<Fn>& lists, std::int32_t msgId, Fn fn, const
         throw rt::AssertionError(fmt::format("NetWorkBridge:{} - target must be given", operation));
     if (!fn)
         throw rt::AssertionError(fmt::format("NetWorkBridge:{} - function expected", operation));
+    prune(lists, msgId);
     auto& list = lists[msgId];
     const OwnerKey key = ownerKey(target.get());
     auto shared = std::make_shared<const Fn>(std::move(fn));
@@ -84,6 +98,7 @@ void NetWorkBridge::send(std::int32_t msgId, const rt::ValueList& params, const 
                 break;
             }
     }
+    prune(writers_, msgId);
     if (!writer) {
         info("<NetWorkBridge | send - not register functor");
         return;
@@ -126,8 +141,20 @@ void NetWorkBridge::throughRecMsg(zz::ZZBuffer& buffer)
     auto it = readers_.find(msgId);
     if (it == readers_.end())
         return;
-    // The list stays where it is (lists are never erased); readers added while
-    // this message is delivered lie beyond `count`.
+    // While a delivery runs no list is pruned or erased, so the list stays
+    // where it is; readers added meanwhile lie beyond `count`.
+    struct Delivering {
+        Delivering(NetWorkBridge& bridge, std::int32_t id) : self(bridge), msgId(id) { ++self.delivering_; }
+        ~Delivering()
+        {
+            --self.delivering_;
+            self.prune(self.readers_, msgId);
+        }
+        Delivering(const Delivering&) = delete;
+        Delivering& operator=(const Delivering&) = delete;
+        NetWorkBridge& self;
+        std::int32_t msgId;
+    } delivering(*this, msgId);
     const auto& list = it->second;
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {

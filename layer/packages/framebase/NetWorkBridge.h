@@ -4,7 +4,9 @@
 // readers registered for its id, raising one receive event per reader.
 //
 // Owners are compared by identity: an entry keeps the owner's address as its
-// key and a weak reference, so an entry whose owner no longer exists is skipped.
+// key and a weak reference, so an entry whose owner no longer exists is skipped,
+// and removed where it is found (a registration, a send or a delivery of its
+// id) once no delivery walks the lists.
 
 #include <cstdint>
 #include <functional>
@@ -94,11 +96,16 @@ private:
     template <class Fn>
     void setReflex(Lists<Fn>& lists, std::int32_t msgId, Fn fn, const rt::ObjectPtr& target,
                    std::string_view operation);
+    // Drops the entries of the id whose owner is gone, and the id's list when
+    // it empties; nothing while a delivery walks the lists.
+    template <class Fn>
+    void prune(Lists<Fn>& lists, std::int32_t msgId);
     void info(std::string_view line) const;
 
     rt::Runtime& rt_;
     Lists<Writer> writers_;
     Lists<Reader> readers_;
+    int delivering_ = 0;  // nested deliveries under way
     engine::EventComponent events_;
 };
 

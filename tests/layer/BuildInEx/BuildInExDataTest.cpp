@@ -176,6 +176,34 @@ TEST_F(BuildInExDataTest, PrizeRecordFromJson)
     }
 }
 
+// A field of the wrong type is described, not serialised whole; a document
+// nested past the bound is refused before anything is built from it.
+TEST_F(BuildInExDataTest, DeeplyNestedPrizeRecordsAreRefusedInOneLine)
+{
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    const struct {
+        std::string json;
+        PrizeParseError error;
+        const char* message;
+    } cases[] = {
+        {R"({"ExchID":1,"Count":1,"Name":)" + nested(100000) + "}", PrizeParseError::Malformed,
+         "nested deeper than 64 levels"},
+        {R"({"ExchID":1,"Count":1,"Name":)" + nested(63) + "}", PrizeParseError::WrongType,
+         R"("Name" must be a text, got array [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[...)"},
+        {R"({"Name":")" + std::string(100000, 'x') + R"("})", PrizeParseError::None, nullptr},
+        {R"({"Count":")" + std::string(100000, 'x') + R"("})", PrizeParseError::WrongType, "got string \"xxxx"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json.substr(0, 60));
+        const layer::PrizeParseResult result = layer::parsePrizeRecord(c.json);
+        EXPECT_EQ(result.error, c.error);
+        if (c.message) {
+            EXPECT_THAT(result.message, HasSubstr(c.message));
+            EXPECT_LT(result.message.size(), 200u);
+        }
+    }
+}
+
 TEST_F(BuildInExDataTest, InitMergesTheThreeRegistriesAndTheProxyManagerMakesTheProxy)
 {
     rt.catalogue().push_back({"BuildInEx.init", layer::loadBuildInExInit});

@@ -4,7 +4,7 @@
 #include "BuildInEx/mediator/Bean/BIAddressConfirm.h"
 #include "BuildInEx/mediator/Bean/BIEntityAddrAdd.h"
 #include "BuildInEx/mediator/Bean/BIEntitySuccess.h"
-#include "ExchangeScreens.h"
+#include "layer/BuildInEx/ExchangeScreens.h"
 
 namespace {
 
@@ -171,6 +171,18 @@ TEST_F(BuildInExGoodsTest, ConfirmationShowsTheAddressAndSendsTheExchangeWithIt)
     EXPECT_EQ(labelWith(notice, "*2")->getColor(), (engine::Color3B{0x2f, 0x42, 0x64}));
     tap("m_pMenuItemOk");
     EXPECT_THAT(rewardEvents(), ElementsAre("globalEvent BuildInEx_Event_GetRewardSuccess"));
+}
+
+TEST_F(BuildInExGoodsTest, PopupsOnScreenAcrossAReloadStillReachTheirOverlay)
+{
+    rt.global("resetup").call();
+    ASSERT_NE(submit(), nullptr);
+    tap("change");
+    EXPECT_NE(popup<BIEntityAddrAdd>(), nullptr);
+    ASSERT_NE(submit(), nullptr);
+    tap("confirm");
+    answer(0);
+    EXPECT_NE(popup<BIEntitySuccess>(), nullptr);
 }
 
 TEST_F(BuildInExGoodsTest, FailedExchangeToastsByResultAndLeavesTheOverlayEmpty)

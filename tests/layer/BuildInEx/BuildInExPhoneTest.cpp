@@ -1,12 +1,15 @@
 // The phone-credit path: the number form, the confirmation, the exchange
 // request and its answer, played through touches and typing.
 
+#include <filesystem>
+#include <fstream>
+
 #include "BuildInEx/mediator/Bean/BIEntitySuccess.h"
 #include "BuildInEx/mediator/Bean/BITelAffirm.h"
 #include "BuildInEx/mediator/Bean/BITelExchange.h"
-#include "ExchangeScreens.h"
 #include "engine/LayerColor.h"
 #include "host/ZZNetSprite.h"
+#include "layer/BuildInEx/ExchangeScreens.h"
 
 namespace {
 
@@ -305,6 +308,44 @@ TEST_F(BuildInExPhoneTest, AfterAReloadTheNextEntryClaimsItsOwnPrize)
     EXPECT_THAT(sends()[0], ::testing::StartsWith("send 110905 11090563000000070000000000000005"));
     answer(0);
     EXPECT_NE(popup<BIEntitySuccess>(), nullptr);
+}
+
+TEST_F(BuildInExPhoneTest, APopupOnScreenAcrossAReloadGoesOnToTheEnd)
+{
+    rt.global("resetup").call();
+    lines.clear();
+    auto affirm = submit();
+    ASSERT_NE(affirm, nullptr) << "the confirmation opens in the overlay the form was on";
+    host.callLog().clear();
+    tap("confirm");
+    ASSERT_EQ(sends().size(), 1u);
+    EXPECT_THAT(sends()[0], ::testing::StartsWith("send 110905 11090563000003e9")) << "the prize on screen";
+    answer(0);
+    ASSERT_NE(popup<BIEntitySuccess>(), nullptr);
+    tap("m_pMenuItemOk");
+    EXPECT_EQ(rewardEvents().size(), 1u);
+}
+
+// A missing image is a missing resource: its line on the console and no
+// popup; the screen the player is on stays.
+TEST_F(BuildInExPhoneTest, APopupWhoseImageIsMissingIsNotMadeAndSaysWhichImage)
+{
+    // Undecodable copies ahead of the resources hide the real images.
+    const auto hidden = dir.path() / "hidden";
+    std::filesystem::create_directories(hidden / "BuildInEx");
+    for (const char* image : {"BuildInEx/RechargeTelBg.png", "BuildInEx/TelInput3.png"})
+        std::ofstream(hidden / image) << "not a picture";
+    engine.fileUtils().addSearchPath(hidden.string());
+
+    submit();
+    EXPECT_EQ(popup<BITelAffirm>(), nullptr);
+    EXPECT_NE(popup<BITelExchange>(), nullptr) << "the form stays";
+    EXPECT_TRUE(printed("<BuildInEx | image - cannot load \"BuildInEx/RechargeTelBg.png\""));
+
+    enter(kGoodsPrize);
+    EXPECT_EQ(overlays().size(), 1u) << "no overlay without its form";
+    EXPECT_TRUE(printed("<BuildInEx | image - cannot load \"BuildInEx/TelInput3.png\""));
+    EXPECT_FALSE(printed(std::string(46, '*'))) << "no error reached the entry's handler";
 }
 
 TEST_F(BuildInExPhoneTest, ChangeLeadsBackToANewFormWithTheSubmittedNumber)

@@ -84,7 +84,8 @@ void BIAddressConfirm::onAddrConfirm(const std::shared_ptr<engine::Button>& butt
 
 void BIAddressConfirm::change()
 {
-    if (BuildInExScene::addPopup(rt_, BIEntityAddrAdd::create(rt_), "BIAddressConfirm | onAddrConfirm"))
+    if (BuildInExScene::addPopup(rt_, *this, [this] { return BIEntityAddrAdd::create(rt_); },
+                                 "BIAddressConfirm | onAddrConfirm"))
         removeFromParent();
 }
 
@@ -117,10 +118,12 @@ void BIAddressConfirm::onBuildInExOperResponse(engine::EventCustom&)
         return;
     }
     if (result->kReasonType == 0) {
+        // The notice first, while this popup still shows which overlay it is on.
+        const auto notice = [this] {
+            return BIEntitySuccess::create(rt_, BuildInExConstant::typeEntityEx, kSuccessContent);
+        };
+        BuildInExScene::addPopup(rt_, *this, notice, "BIAddressConfirm | onBuildInExOperResponse");
         removeFromParent();
-        BuildInExScene::addPopup(rt_,
-                                 BIEntitySuccess::create(rt_, BuildInExConstant::typeEntityEx, kSuccessContent),
-                                 "BIAddressConfirm | onBuildInExOperResponse");
         return;
     }
     fail(result->kResult == 1 ? "重复地址" : result->kResult == 2 ? "参数错误" : kFailed);

@@ -145,7 +145,8 @@ void BIEntityAddrAdd::submit()
     }
     auto input = std::make_shared<BuildInExAddrInput>(BuildInExAddrInput{m_strPhoneNum, m_strName, m_strAddress});
     buildInExData(rt_)->setAddrInput(input);
-    if (BuildInExScene::addPopup(rt_, BIAddressConfirm::create(rt_, input), "BIEntityAddrAdd | onTelClick"))
+    if (BuildInExScene::addPopup(rt_, *this, [&] { return BIAddressConfirm::create(rt_, input); },
+                                 "BIEntityAddrAdd | onTelClick"))
         removeFromParent();
 }
 

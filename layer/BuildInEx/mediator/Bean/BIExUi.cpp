@@ -8,7 +8,6 @@
 #include "app/managers/ZZFacade.h"
 #include "engine/Engine.h"
 #include "packages/framebase/HostStrings.h"
-#include "runtime/Error.h"
 
 namespace layer::biex {
 namespace {
@@ -17,10 +16,20 @@ constexpr char kInputImage[] = "BuildInEx/auction_sp_offer_edit2.png";
 
 [[noreturn]] void missingImage(std::string_view path)
 {
-    throw rt::AssertionError("<BuildInEx | image - cannot load \"" + std::string(path) + "\"");
+    throw MissingImage("<BuildInEx | image - cannot load \"" + std::string(path) + "\"");
 }
 
 }  // namespace
+
+std::shared_ptr<engine::Node> popupOrNull(rt::Runtime& rt, const std::function<std::shared_ptr<engine::Node>()>& make)
+{
+    try {
+        return make();
+    } catch (const MissingImage& missing) {
+        rt.engine().console().print(missing.what());
+        return nullptr;
+    }
+}
 
 std::string hostText(rt::Runtime& rt, std::string_view key) { return hostString(rt, key, kHostSection); }
 
@@ -116,7 +125,7 @@ std::shared_ptr<engine::EditBox> inputBox(rt::Runtime& rt, engine::Size size, co
 {
     auto box = engine::EditBox::create(rt.engine().director(), size, kInputImage);
     if (!box)
-        throw rt::AssertionError("<" + std::string(who) + " - cannot load \"" + kInputImage + "\"");
+        throw MissingImage("<" + std::string(who) + " - cannot load \"" + kInputImage + "\"");
     box->setName(std::string(spec.name));
     box->setFont(kFont, spec.fontSize);
     box->setPlaceHolder(spec.placeholder);

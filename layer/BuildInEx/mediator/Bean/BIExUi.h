@@ -6,6 +6,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -62,13 +63,24 @@ struct Piece {
 // vertically centred), added to `parent`; gives the x after the last.
 float row(engine::Node& parent, engine::Vec2 start, float size, std::initializer_list<Piece> pieces, float gap = 0);
 
-// A sprite of an image the popups need; a missing image fails an assertion naming it.
+// An image a popup needs is missing: the popup is not made (see popupOrNull).
+class MissingImage : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The popup `make` builds; null, with the line of the missing image on the
+// console, when an image it needs does not load.
+std::shared_ptr<engine::Node> popupOrNull(rt::Runtime& rt, const std::function<std::shared_ptr<engine::Node>()>& make);
+
+// A sprite of an image the popups need; a missing one throws MissingImage
+// "<BuildInEx | image - cannot load \"<path>\"".
 std::shared_ptr<engine::Sprite> sprite(rt::Runtime& rt, std::string_view path);
 std::shared_ptr<engine::Scale9Sprite> scale9Sprite(rt::Runtime& rt, std::string_view path, engine::Rect capInsets);
 
 // An image button with the tag; pressed, it shows its image tinted grey
-// (0xbe, 0xbe, 0xbe). `onClick` gets the button. A missing image fails an
-// assertion naming it.
+// (0xbe, 0xbe, 0xbe). `onClick` gets the button. A missing image throws
+// MissingImage.
 std::shared_ptr<engine::Button> imageButton(rt::Runtime& rt, std::string_view image, int tag,
                                             std::function<void(const std::shared_ptr<engine::Button>&)> onClick,
                                             std::string_view disabledImage = {});
@@ -85,7 +97,7 @@ struct InputSpec {
     engine::EditBox::InputMode mode;
 };
 // An edit box of `size` on "BuildInEx/auction_sp_offer_edit2.png", in "Arial",
-// returning with Done. A missing image fails the assertion
+// returning with Done. A missing image throws MissingImage
 // "<`who` - cannot load \"BuildInEx/auction_sp_offer_edit2.png\"".
 std::shared_ptr<engine::EditBox> inputBox(rt::Runtime& rt, engine::Size size, const InputSpec& spec,
                                           std::string_view who);

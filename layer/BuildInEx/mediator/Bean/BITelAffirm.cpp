@@ -92,7 +92,8 @@ void BITelAffirm::onTelClick(const std::shared_ptr<engine::Button>& button)
         confirm();
         return;
     }
-    if (BuildInExScene::addPopup(rt_, BITelExchange::create(rt_, m_Data), "BITelAffirm | onTelClick"))
+    if (BuildInExScene::addPopup(rt_, *this, [this] { return BITelExchange::create(rt_, m_Data); },
+                                 "BITelAffirm | onTelClick"))
         removeFromParent();
 }
 
@@ -123,8 +124,10 @@ void BITelAffirm::onBuildInExOperResponse(engine::EventCustom&)
         return;
     }
     if (result->kReasonType == 0) {
-        BuildInExScene::addPopup(rt_, BIEntitySuccess::create(rt_, BuildInExConstant::typeTeleEx, kSuccessContent),
-                                 "BITelAffirm | onBuildInExOperResponse");
+        const auto notice = [this] {
+            return BIEntitySuccess::create(rt_, BuildInExConstant::typeTeleEx, kSuccessContent);
+        };
+        BuildInExScene::addPopup(rt_, *this, notice, "BITelAffirm | onBuildInExOperResponse");
         removeFromParent();
         return;
     }

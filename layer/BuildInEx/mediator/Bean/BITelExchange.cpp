@@ -88,7 +88,8 @@ void BITelExchange::submit()
         return;
     }
     buildInExData(rt_)->setInputPhoneNum(m_strPhoneNum);
-    if (BuildInExScene::addPopup(rt_, BITelAffirm::create(rt_, m_Data, m_strPhoneNum), "BITelExchange | onTelClick"))
+    if (BuildInExScene::addPopup(rt_, *this, [this] { return BITelAffirm::create(rt_, m_Data, m_strPhoneNum); },
+                                 "BITelExchange | onTelClick"))
         removeFromParent();
 }
 

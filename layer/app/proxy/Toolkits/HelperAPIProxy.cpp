@@ -1,6 +1,5 @@
 #include "app/proxy/Toolkits/HelperAPIProxy.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -19,23 +18,12 @@ namespace {
 constexpr const char* kBadTag =
     "[assert failed]<HelperAPIProxy | requestHelperContent - tag must has value with string type";
 
-// A whole number in the text (blanks around it allowed), as the host's "op" is read.
-std::optional<std::int64_t> wholeNumber(std::string_view text)
+// The number as a whole number, when it is one that fits.
+std::optional<std::int64_t> whole(double n)
 {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos)
-        return std::nullopt;
-    text = text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-    std::int64_t whole = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), whole);
-    if (ec == std::errc() && end == text.data() + text.size())
-        return whole;
-    double real = 0;
-    auto [realEnd, realEc] = std::from_chars(text.data(), text.data() + text.size(), real);
     constexpr double kLimit = 9.2e18;
-    if (realEc == std::errc() && realEnd == text.data() + text.size() && std::isfinite(real) &&
-        std::trunc(real) == real && std::fabs(real) < kLimit)
-        return static_cast<std::int64_t>(real);
+    if (std::isfinite(n) && std::trunc(n) == n && std::fabs(n) < kLimit)
+        return static_cast<std::int64_t>(n);
     return std::nullopt;
 }
 
@@ -48,11 +36,8 @@ std::string queryText(const rt::Value& value, const char* what)
     if (const std::int64_t* whole = value.integer())
         return std::to_string(*whole);
     if (value.isNumber()) {
-        const double n = value.number();
-        constexpr double kLimit = 9.2e18;
-        if (std::isfinite(n) && std::trunc(n) == n && std::fabs(n) < kLimit)
-            return std::to_string(static_cast<std::int64_t>(n));
-        return value.toString();
+        const auto n = whole(value.number());
+        return n ? std::to_string(*n) : value.toString();
     }
     throw rt::AssertionError(std::string("<HelperAPIProxy | buildRequestURI_ - ") + what +
                              " must be a text or a number, got " + value.typeName());
@@ -64,7 +49,9 @@ std::string HelperAPIProxy::buildRequestURI_(const rt::Value& subject, const rt:
 {
     const zz::LuaDataBridge& bridge = rt_.host().dataBridge();
     const std::string opText = bridge.getStrValueByKey("op");
-    const auto op = wholeNumber(opText);
+    // "op" is turned into a number, which the format writes as a whole one.
+    const auto number = rt::toNumber(rt::Value(opText));
+    const auto op = number ? whole(*number) : std::nullopt;
     if (!op)
         throw rt::AssertionError("<HelperAPIProxy | buildRequestURI_ - the host value op is not a number: \"" +
                                  opText + "\"");

@@ -91,6 +91,11 @@ void TimerProxy::removeTimer(std::string_view tag)
     if (timer._status != TimerStatus::FINISH)  // a finished one is counted already
         ++pendingSweep_;
     timer.removed = true;
+    // The callback and what it holds go now; a running one once it returns.
+    // Destroyed last, as it may remove timers in turn.
+    Callback released;
+    if (&timer != firing_)
+        released = std::move(timer.callback);
     // Outside a walk, sweep once most records wait for it.
     if (!walking_ && pendingSweep_ > walk_.size() / 2)
         sweep();
@@ -168,17 +173,24 @@ void TimerProxy::step(TimerRecord& timer, double dt)
 
 void TimerProxy::fire(TimerRecord& timer)
 {
+    firing_ = &timer;
+    bool failed = true;
     try {
-        timer.callback();
-        return;
+        rt::inFrame("timer", timer.tag, [&timer] { timer.callback(); });
+        failed = false;
     } catch (const std::exception& error) {
         trackback(rt_, error);
     } catch (...) {
-        trackback(rt_, "unknown error in a timer callback", rt::traceback());
+        trackback(rt_, "unknown error in a timer callback", rt::traceOf(std::current_exception()));
     }
-    if (!timer.times && !timer.removed) {
+    firing_ = nullptr;
+    if (failed && !timer.times && !timer.removed) {
         rt_.engine().console().print("<TimerProxy | update - timer(" + timer.tag + ") removed after an error.");
         discard(timer);
+    }
+    // Removed while it ran: its callback goes now that it has returned.
+    if (timer.removed) {
+        Callback released = std::move(timer.callback);
     }
 }
 

@@ -4,7 +4,9 @@
 //
 // Each frame every timer is updated once, then the finished ones are swept.
 // A timer added from a callback is first updated in the next frame's walk; a
-// timer removed from a callback (its own included) is not updated again.
+// timer removed from a callback (its own included) is not updated again. A
+// removed timer's callback, with all it captured, is released at once (a
+// running one as soon as it returns), not at the sweep.
 //
 // A callback that throws does not stop the walk: the error is reported through
 // the error handler (`trackback`) and the fire counts as done, so a timer with
@@ -100,6 +102,7 @@ private:
     std::unordered_map<std::string, TimerRecord*, TagHash, std::equal_to<>> _timers;
     std::vector<std::unique_ptr<TimerRecord>> walk_;
     std::size_t pendingSweep_ = 0;  // finished or removed records still in walk_
+    TimerRecord* firing_ = nullptr;  // the timer whose callback runs
     engine::Scheduler::EntryId _schedulerEntry = 0;
     bool walking_ = false;
 };

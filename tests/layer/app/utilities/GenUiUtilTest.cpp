@@ -209,6 +209,17 @@ TEST_F(GenUiUtilTest, ADuplicateNameKeepsBothNodesAndTheMapTheLater)
     EXPECT_FLOAT_EQ(root->getChildren()[0]->getPositionX(), 1);
 }
 
+TEST_F(GenUiUtilTest, ALaterTwinThatBuildsNothingLeavesTheMapAsItWas)
+{
+    const UiList list{{.n = "twin", .t = "node", .x = 1},
+                      {.n = "twin", .t = "sp", .res = {kMissing}},
+                      {.n = "twin", .t = "widget"}};
+    const UiMap map = gen(list);
+    ASSERT_EQ(root->getChildren().size(), 1u);
+    ASSERT_TRUE(map.contains("twin"));
+    EXPECT_EQ(map.at("twin"), root->getChildren()[0]) << "the node still on screen stays in the map";
+}
+
 TEST_F(GenUiUtilTest, MissingImagesAndUnknownKindsGiveNoNode)
 {
     const UiList list{

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/managers/ZZFacade.h"
+#include "engine/Action.h"
 #include "engine/EventListenerTouch.h"
 #include "runtime/Error.h"
 #include "support/LayerTest.h"
@@ -226,29 +227,41 @@ TEST_F(ZZNodeExTest, PlacementConvertsThroughTheGivenParentOnlyWhenTheNodeHasNon
     EXPECT_FLOAT_EQ(child->getPositionY(), 7);
 }
 
-TEST_F(ZZNodeExTest, DelaysRunOnTheSchedulerWhileTheNodeLives)
+TEST_F(ZZNodeExTest, DelaysAreOneSequenceOfActionsOnTheNode)
 {
     std::vector<std::string> ran;
+    const auto note = [&ran](std::string what) {
+        return engine::CallFunc::create([&ran, what] { ran.push_back(what); });
+    };
     auto n = box(1, 1, scene);
+    ex(n).playActionDelay(note("no delay"));
+    ex(n).playActionDelay(note("not numeric counts as 0"), "soon");
+    ex(n).playActionDelay(note("numeric text is a number"), " 2 ");
+    ex(n).playActionDelay(note("negative counts as 0"), -3.0);
+    ex(n).playActionDelay(nullptr, 1.0);
     ex(n).executeDelay([&] { ran.push_back("one second"); }, 1.0);
-    ex(n).executeDelay([&] { ran.push_back("text delay"); }, "1");
+    ex(n).executeDelay([&] { ran.push_back("text is not a number here"); }, "1");
     ex(n).executeDelay({}, 1.0);
-    ex(n).playActionDelay([&] { ran.push_back("no delay"); });
-    ex(n).playActionDelay([&] { ran.push_back("text counts as 0"); }, "soon");
-    ex(n).playActionDelay({}, 1.0);
+    EXPECT_EQ(n->getNumberOfRunningActions(), 5u) << "the node shows what waits";
 
     frames(1);
-    EXPECT_THAT(ran, ElementsAre("no delay", "text counts as 0"));
-    frames(2);
-    EXPECT_EQ(ran.size(), 2u);
-    frames(2);
-    EXPECT_THAT(ran, ElementsAre("no delay", "text counts as 0", "one second"));
+    EXPECT_THAT(ran, ElementsAre("no delay", "not numeric counts as 0", "negative counts as 0"));
+    frames(3);  // 1 s
+    EXPECT_THAT(ran, ElementsAre("no delay", "not numeric counts as 0", "negative counts as 0", "one second"));
+    frames(4);  // 2 s
+    EXPECT_EQ(ran.back(), "numeric text is a number");
+    EXPECT_EQ(n->getNumberOfRunningActions(), 0u);
 
-    auto gone = box(1, 1);
+    ran.clear();
+    ex(n).executeDelay([&] { ran.push_back("stopped"); }, 0.5);
+    ex(n).playActionDelay(note("stopped too"), "0.5");
+    n->stopAllActions();
+    auto gone = box(1, 1, scene);
     ex(gone).executeDelay([&] { ran.push_back("gone"); }, 0.5);
+    gone->removeFromParent();
     gone.reset();
     frames(4);
-    EXPECT_EQ(ran.size(), 3u);
+    EXPECT_TRUE(ran.empty());
 }
 
 TEST_F(ZZNodeExTest, EventsReachTheFacadeWithTheirArgumentsInOrder)

@@ -49,6 +49,10 @@ protected:
         answer("/missing.png", 404, picture);
         // A real picture padded past the cap.
         answer("/huge.png", 200, picture + std::string(UINetSprite::kMaxPictureBytes, '\0'));
+        // A redirect to a good picture is an answer outside the window, not followed.
+        server.routes().Post("/moved.png", [](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect("/pic.png", 307);
+        });
         ASSERT_TRUE(server.start());
     }
 
@@ -137,7 +141,7 @@ TEST_F(UINetSpriteTest, ASpriteRemovedBeforeTheAnswerIsLeftAlone)
 
 TEST_F(UINetSpriteTest, OnlyADecodableSuccessfulAnswerWithinTheCapIsTaken)
 {
-    for (const char* path : {"/text", "/missing.png", "/huge.png", "/nowhere.png"}) {
+    for (const char* path : {"/text", "/missing.png", "/huge.png", "/nowhere.png", "/moved.png"}) {
         SCOPED_TRACE(path);
         auto sprite = added(path);
         const auto placeholder = sprite->getPlaceholder()->getTexture();

@@ -200,9 +200,15 @@ TEST_F(LogTest, TrackbackAppendsTheReport)
     EXPECT_EQ(trackback(rt, assertion), "boom");
     EXPECT_EQ(logText(), "SCRIPT ERROR: boom\n" + assertion.trace() + "\n\n");
 
+    // Any other error: the frames where it arose, not the handler's own line.
     std::filesystem::remove(logPath());
-    EXPECT_EQ(trackback(rt, std::runtime_error("plain")), "plain");
-    EXPECT_THAT(logText(), ::testing::StartsWith("SCRIPT ERROR: plain\nstack traceback:\n\t"));
+    rt.catalogue().push_back({"test.failing", [](rt::Runtime&) -> rt::Value { throw std::runtime_error("plain"); }});
+    try {
+        rt.require("test.failing");
+    } catch (const std::exception& error) {
+        EXPECT_EQ(trackback(rt, error), "plain");
+    }
+    EXPECT_EQ(logText(), "SCRIPT ERROR: plain\nstack traceback:\n\tin module 'test.failing'\n\n");
     EXPECT_THAT(lines, ElementsAre("boom", "plain"));
     EXPECT_EQ(engine.http().pending(), 0u);
 }

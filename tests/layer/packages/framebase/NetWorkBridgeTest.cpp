@@ -374,6 +374,31 @@ TEST_F(NetWorkBridgeTest, EntriesOfAnOwnerThatIsGoneAreSkipped)
     EXPECT_THAT(calls(), ElementsAre("unRegisterMsgId 110905"));
 }
 
+// Proxies that came and went leave no entries behind: the lists do not grow.
+TEST_F(NetWorkBridgeTest, EntriesOfOwnersThatAreGoneAreRemovedWhenFound)
+{
+    const auto writer = [](const rt::ValueList&) { return zz::ZZBuffer::create(); };
+    for (int i = 0; i < 50; ++i) {
+        auto passing = std::make_shared<rt::Object>();
+        bridge->setMsgReadReflex(kId, intReader("passing"), passing);
+        bridge->setMsgWriterReflex(kId, writer, passing);
+    }
+    EXPECT_LE(bridge->readerCount(kId), 1u) << "each registration drops the dead entries it meets";
+    EXPECT_LE(bridge->writerCount(kId), 1u);
+
+    // Found dead by a delivery or a send, also when nothing registers again.
+    auto gone = std::make_shared<rt::Object>();
+    bridge->setMsgReadReflex(kId + 1, intReader("gone"), gone);
+    bridge->setMsgWriterReflex(kId + 1, writer, gone);
+    bridge->setMsgReadReflex(kId + 1, intReader("B"), ownerB);
+    gone.reset();
+    layer::zuzuOnMessage(rt, *intMessage(kId + 1, 1));
+    EXPECT_EQ(bridge->readerCount(kId + 1), 1u);
+    bridge->send(kId + 1, {}, ownerB);
+    EXPECT_EQ(bridge->writerCount(kId + 1), 0u);
+    EXPECT_THAT(heard, ElementsAre("read B"));
+}
+
 TEST_F(NetWorkBridgeTest, ReloadKeepsBothServicesAndRenewsTheEntryPoints)
 {
     bridge->setMsgReadReflex(kId, intReader("A"), ownerA);

@@ -56,7 +56,12 @@ protected:
                 return;
             }
             res.status = std::stoi(subject);
+            if (res.status / 100 == 3)
+                res.set_header("Location", "/help/elsewhere.jsp");
             res.set_content("Help%3A+first%20line%0Asecond%", "text/plain");
+        });
+        server.routes().Get("/help/elsewhere.jsp", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content("elsewhere", "text/plain");
         });
         ASSERT_TRUE(server.start());
 
@@ -108,7 +113,7 @@ TEST_F(HelperAPIProxyTest, OutsideTextCannotChangeTheQuery)
 
 TEST_F(HelperAPIProxyTest, OpReadAsANumber)
 {
-    for (const char* op : {" 12 ", "12.0"}) {
+    for (const char* op : {" 12 ", "12.0", "+12", "0xC", "1.2e1"}) {
         host.dataBridge().strValues["op"] = op;
         EXPECT_THAT(proxy->buildRequestURI_(1), ::testing::HasSubstr("&op=12&")) << op;
     }
@@ -116,7 +121,7 @@ TEST_F(HelperAPIProxyTest, OpReadAsANumber)
 
 TEST_F(HelperAPIProxyTest, OpThatIsNoNumberSendsNothingAndRaisesNothing)
 {
-    for (const char* op : {"abc", "", "1.5", "12x"}) {
+    for (const char* op : {"abc", "", "1.5", "12x", "inf", "--12", "0x"}) {
         SCOPED_TRACE(op);
         host.dataBridge().strValues["op"] = op;
         EXPECT_THROW(proxy->buildRequestURI_(1), rt::AssertionError);
@@ -161,7 +166,10 @@ TEST_F(HelperAPIProxyTest, StatusDecidesTheResult)
         {200, true, "Help: first line\nsecond%"},
         {206, true, "Help: first line\nsecond%"},
         {207, false, ""},
+        {301, false, ""},
+        {302, false, ""},
         {304, false, ""},
+        {307, false, ""},
         {404, false, ""},
     };
     for (const auto& c : cases) {

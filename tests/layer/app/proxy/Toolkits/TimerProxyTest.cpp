@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "app/proxy/Toolkits/TimerProxy.h"
+#include "engine/Engine.h"
+#include "layer/config.h"
 #include "runtime/Error.h"
 #include "support/LayerTest.h"
 #include "support/OnDestroy.h"
@@ -21,6 +23,7 @@ namespace {
 using layer::TimerProxy;
 using layer::TimerStatus;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 
 class TimerProxyTest : public testing_support::LayerTest {
 protected:
@@ -263,6 +266,21 @@ TEST_F(TimerProxyTest, FailingCallbackDoesNotStopTheOthersNorFireForEver)
     }
 }
 
+TEST_F(TimerProxyTest, ReportOfAFailingCallbackTracesItsTimer)
+{
+    rt.setGlobal("_logConfigParam", std::make_shared<layer::LogConfigParam>());
+    rt.setGlobal("DEBUG", 3);
+    ASSERT_TRUE(timers->addTimer("engine", [] { throw std::invalid_argument("engine says no"); }).value());
+    ASSERT_TRUE(timers->addTimer("other", [] { throw 42; }).value());
+    frames(1);
+    const std::optional<std::string> log = engine.fileUtils().getDataFromFile(
+        engine.fileUtils().getWritablePath() + "razazava.log");
+    ASSERT_TRUE(log.has_value());
+    EXPECT_THAT(*log, HasSubstr("SCRIPT ERROR: engine says no\nstack traceback:\n\tin timer 'engine'\n\n"));
+    EXPECT_THAT(*log, HasSubstr("SCRIPT ERROR: unknown error in a timer callback\nstack traceback:\n\tin timer "
+                                "'other'\n\n"));
+}
+
 TEST_F(TimerProxyTest, FinalizerCancelsTheFrameEntry)
 {
     std::vector<int> fires;
@@ -322,6 +340,45 @@ TEST_F(TimerProxyTest, CallbacksDestroyedBySweepMayAddAndRemoveTimers)
     frames(3);
     EXPECT_THAT(added, ElementsAre(4));
     EXPECT_EQ(timers->timerCount(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// What a removed timer's callback captured goes with the removal, not with a
+// later sweep; one that removes its own timer goes once it has returned.
+TEST_F(TimerProxyTest, RemovingATimerReleasesItsCallbackAtOnce)
+{
+    std::vector<std::string> gone;
+    const auto holding = [&gone](std::string name) {
+        return [held = std::make_shared<OnDestroy>([&gone, name] { gone.push_back(name); })] {};
+    };
+    // Enough timers that one removal outside a walk does not sweep.
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(timers->addTimer("keep" + std::to_string(i), [] {}, 0.0, -1.0).value());
+
+    ASSERT_TRUE(timers->addTimer("outside", holding("outside"), 1.0, -1.0).value());
+    timers->removeTimer("outside");
+    EXPECT_THAT(gone, ElementsAre("outside"));
+
+    ASSERT_TRUE(timers->addTimer("other", holding("other"), 1.0, -1.0).value());
+    bool alive = true;
+    auto self = std::make_shared<OnDestroy>([&] { alive = false; });
+    ASSERT_TRUE(timers->addTimer("self", [&, held = std::move(self)] {
+        timers->removeTimer("other");
+        EXPECT_THAT(gone, ElementsAre("outside", "other")) << "another timer's callback goes at once";
+        timers->removeTimer("self");
+        EXPECT_TRUE(alive) << "a running callback stays until it returns";
+    }, 0.0, -1.0).value());
+    frames(1);
+    EXPECT_FALSE(alive);
+
+    // After the finalizer no walk ever comes again.
+    timers->finalizer();
+    ASSERT_TRUE(timers->addTimer("late", holding("late"), 1.0, -1.0).value());
+    timers->removeTimer("late");
+    EXPECT_THAT(gone, ElementsAre("outside", "other", "late"));
 }
 
 }  // namespace

@@ -1,0 +1,32 @@
+#pragma once
+// JSON from outside (files, user defaults, records the host hands over):
+// parsed with a bound on nesting, and described for messages without
+// serialising the whole value.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+// Arrays and objects nest at most this deep in a document from outside.
+inline constexpr int kMaxJsonDepth = 64;
+
+struct JsonParse {
+    std::optional<nlohmann::json> value;  // absent when refused
+    std::string error;                    // one line saying why; empty when parsed
+};
+
+// Parses `text`. Text that is not JSON, or whose arrays and objects nest
+// deeper than `maxDepth`, is refused with a reason; never throws for bad text.
+JsonParse parseJson(std::string_view text, int maxDepth = kMaxJsonDepth);
+
+// The value's type and the first bytes of its compact text, for messages:
+// "number 5", "array [[[[[[[[[[...". Time and stack stay bounded by
+// `maxBytes` however large or deep the value is.
+std::string describeJson(const nlohmann::json& value, std::size_t maxBytes = 40);
+
+}  // namespace engine
