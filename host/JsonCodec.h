@@ -13,11 +13,13 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Json.h"
 #include "runtime/Value.h"
 
 namespace zz {
 
-inline constexpr std::size_t kMaxJsonDepth = 64;
+// The bound of every JSON document from outside.
+inline constexpr auto kMaxJsonDepth = static_cast<std::size_t>(engine::kMaxJsonDepth);
 
 class JsonError : public std::runtime_error {
 public:

@@ -1,40 +1,15 @@
 #include "app/proxy/AuctionScene/AuctionDocument.h"
 
 #include <cmath>
-#include <exception>
-#include <functional>
 #include <limits>
 #include <optional>
 
-#include <nlohmann/json.hpp>
+#include "engine/Json.h"
 
 namespace layer {
 namespace {
 
 using json = nlohmann::json;
-
-constexpr int kMaxDepth = 64;
-
-struct TooDeep : std::exception {
-    const char* what() const noexcept override { return "nested deeper than 64 levels"; }
-};
-
-// The parsed document, or nothing with the reason in `problem`.
-std::optional<json> parseBounded(std::string_view text, std::string& problem)
-{
-    try {
-        return json::parse(text.begin(), text.end(), [](int depth, json::parse_event_t, json&) {
-            if (depth > kMaxDepth)
-                throw TooDeep();
-            return true;
-        });
-    } catch (const TooDeep& error) {
-        problem = error.what();
-    } catch (const json::exception& error) {
-        problem = std::string("malformed JSON: ") + error.what();
-    }
-    return std::nullopt;
-}
 
 // Reads one record's fields; the first field of the wrong type refuses it.
 class FieldReader {
@@ -222,12 +197,12 @@ void readList(const json* record, const char* operation, const char* listKey, st
 AuctionDocument readAuctionDocument(std::string_view text, std::vector<std::string>& problems)
 {
     AuctionDocument document;
-    std::string problem;
-    const std::optional<json> doc = parseBounded(text, problem);
-    if (!doc) {
-        problems.push_back(problem);
+    engine::JsonParse parsed = engine::parseJson(text);
+    if (!parsed.value) {
+        problems.push_back(std::move(parsed.error));
         return document;
     }
+    const std::optional<json>& doc = parsed.value;
     if (!doc->is_object()) {
         problems.push_back("expected an object of the operations");
         return document;

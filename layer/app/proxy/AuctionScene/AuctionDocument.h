@@ -11,7 +11,7 @@
 // type; a record with a field of the wrong type, or that is not an object, is
 // left out, and a list that is not a list is empty. Each problem is one line,
 // such as "getInfoList.looptabInfo[2].endTick: expected a number" (elements
-// count from 1). Documents nested deeper than 64 levels are refused whole.
+// count from 1). Documents nested deeper than 64 levels, or that are not JSON, are refused whole.
 
 #include <string>
 #include <string_view>

@@ -84,7 +84,7 @@ TEST(AuctionDocumentTest, ProblemsAreNamedAndOnlyTheBadPartIsLost)
         const AuctionDocument doc = read(c.json, problems);
         if (std::string(c.name) == "malformed JSON") {
             ASSERT_EQ(problems.size(), 1u);
-            EXPECT_EQ(problems[0].rfind("malformed JSON: ", 0), 0u) << problems[0];
+            EXPECT_EQ(problems[0].rfind("not valid JSON: ", 0), 0u) << problems[0];
         } else {
             EXPECT_EQ(problems, c.problems);
         }
