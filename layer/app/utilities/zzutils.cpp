@@ -16,22 +16,11 @@
 namespace layer {
 namespace {
 
+// The value turned into a number; not numeric, or not finite, counts as 0.
 double countAsNumber(const rt::Value& value)
 {
-    double n = 0;
-    if (value.isNumber()) {
-        n = value.number();
-    } else if (const std::string* text = value.text()) {
-        std::string_view t = *text;
-        const auto first = t.find_first_not_of(" \t\r\n");
-        if (first == std::string_view::npos)
-            return 0;
-        t = t.substr(first, t.find_last_not_of(" \t\r\n") - first + 1);
-        auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), n);
-        if (ec != std::errc() || end != t.data() + t.size())
-            return 0;
-    }
-    return std::isfinite(n) ? n : 0;
+    const std::optional<double> n = rt::toNumber(value);
+    return n && std::isfinite(*n) ? *n : 0;
 }
 
 // Fields of "YYYY-MM-DD hh:mm:ss", or nothing for any other text.
