@@ -43,10 +43,10 @@ void AuctionPage::placeActionButton(engine::Vec2 at, std::function<void(AuctionP
     addChild(action);
 }
 
-void AuctionPage::setClockText(const std::string& text)
+void AuctionPage::setText(std::string_view name, const std::string& text)
 {
-    if (auto clock = uiAs<engine::Label>("curTime"))
-        clock->setString(text);
+    if (auto label = uiAs<engine::Label>(name))
+        label->setString(text);
 }
 
 void AuctionPage::updateCurTime() { setClockText(localClockText(rt_.engine().director().getClock())); }

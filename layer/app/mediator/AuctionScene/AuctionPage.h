@@ -38,7 +38,9 @@ protected:
     {
         placeActionButton(at, [handler](AuctionPage& self) { (static_cast<T&>(self).*handler)(); });
     }
-    void setClockText(const std::string& text);
+    void setClockText(const std::string& text) { setText("curTime", text); }
+    // The text of the label `name` of the descriptor lists.
+    void setText(std::string_view name, const std::string& text);
     // updateCurTime every second for ever, on the timer `tag`.
     void startClock(std::string tag);
     // Removes the clock timer, when this page's was accepted.
