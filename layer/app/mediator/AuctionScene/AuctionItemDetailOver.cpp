@@ -17,6 +17,8 @@ constexpr const char* kChatIcon = "Auction/auction_sp_chat_icon.png";
 constexpr float kAvatarDiameter = 240;
 constexpr float kChatWrap = 400;
 constexpr float kPriceGap = 10;
+constexpr float kPriceSize = 28;
+constexpr float kSmallPriceSize = 20;
 constexpr int kPopupZ = 10;  // the chat history in front of the frame and the bars
 constexpr float kTitleX = 790;
 constexpr float kValueX = 915;
@@ -37,7 +39,8 @@ UiList layout()
         {.n = "winnerTitle", .t = "txt", .x = kTitleX, .y = 425, .arc = left, .size = 24, .txt = "中标玩家"},
         {.n = "winner", .t = "txt", .x = kValueX, .y = 425, .arc = left, .size = 24, .txt = "winner"},
         {.n = "priceTitle", .t = "txt", .x = kTitleX, .y = 345, .arc = left, .size = 24, .txt = "中标价"},
-        {.n = "price", .t = "txt", .x = kValueX, .y = 345, .arc = left, .size = 28, .color = yellow, .txt = "0元"},
+        {.n = "price", .t = "txt", .x = kValueX, .y = 345, .arc = left, .size = kPriceSize, .color = yellow,
+         .txt = "0元"},
         {.n = "bidsTitle", .t = "txt", .x = kTitleX, .y = 265, .arc = left, .size = 24, .txt = "竞拍"},
         {.n = "bids", .t = "txt", .x = kValueX, .y = 265, .arc = left, .size = 24, .txt = "0次"},
         {.n = "beginRow", .t = "sp", .x = 730, .y = 185, .res = {"Auction/auction_sp_offer_wide2.png"}},
@@ -126,7 +129,7 @@ void AuctionItemDetailOver::showPrice()
 
     engine::Node* parent = price->getParent();
     parent->removeChildByName("priceSmall");
-    auto small = engine::Label::createWithSystemFont(value, systemFontName(rt_), price->getSystemFontSize() * 0.7f);
+    auto small = engine::Label::createWithSystemFont(value, systemFontName(rt_), kSmallPriceSize);
     small->setTextColor(price->getTextColor());
     small->setAnchorPoint({0, 0});
     const engine::Rect box = price->getBoundingBox();
@@ -168,10 +171,11 @@ void AuctionItemDetailOver::listenForChatClose()
 {
     const std::shared_ptr<ZZFacade> bus = facade(rt_);
     const std::weak_ptr<engine::Node> weak = weak_from_this();
-    chatListener_ = bus->addCustomEventListener(AuctionChatList::events::CLOSE_CHAT_EVENT, [weak](engine::EventCustom&) {
-        if (auto self = weak.lock())
-            static_cast<AuctionItemDetailOver&>(*self).showChatNode();
-    });
+    chatListener_ =
+        bus->addCustomEventListener(AuctionChatList::events::CLOSE_CHAT_EVENT, [weak](engine::EventCustom&) {
+            if (auto self = weak.lock())
+                static_cast<AuctionItemDetailOver&>(*self).showChatNode();
+        });
     facade_ = bus;
 }
 

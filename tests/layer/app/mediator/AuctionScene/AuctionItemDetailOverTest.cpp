@@ -49,7 +49,8 @@ protected:
         return show(AuctionItemDetailOver::create(rt, lotOf(lot)));
     }
     static bool stripShown(const AuctionItemDetailOver& page) { return page.ui("chatNode")->isVisible(); }
-    static std::vector<std::shared_ptr<layer::AuctionChatList>> chats(const std::shared_ptr<AuctionItemDetailOver>& page)
+    static std::vector<std::shared_ptr<layer::AuctionChatList>> chats(
+        const std::shared_ptr<AuctionItemDetailOver>& page)
     {
         return testing_support::collectNodes<layer::AuctionChatList>(page);
     }
