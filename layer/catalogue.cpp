@@ -26,6 +26,8 @@
 #include "app/mediator/AuctionScene/AuctionOfferResult.h"
 #include "app/mediator/AuctionScene/AuctionFlopLayer.h"
 #include "app/mediator/AuctionScene/AuctionItemAction.h"
+#include "app/mediator/AuctionScene/AuctionItemDetailOver.h"
+#include "app/mediator/AuctionScene/AuctionItemDetailWait.h"
 #include "app/mediator/AuctionScene/AuctionItemOver.h"
 #include "app/mediator/AuctionScene/AuctionMainLayer.h"
 #include "app/mediator/AuctionScene/AuctionOverLayer.h"
@@ -186,6 +188,8 @@ rt::Catalogue catalogue()
         {"app.mediator.AuctionScene.AuctionMainLayer", loadAuctionMainLayer},
         {"app.mediator.AuctionScene.AuctionOverLayer", loadAuctionOverLayer},
         {"app.mediator.AuctionScene.AuctionFlopLayer", loadAuctionFlopLayer},
+        {"app.mediator.AuctionScene.AuctionItemDetailWait", loadAuctionItemDetailWait},
+        {"app.mediator.AuctionScene.AuctionItemDetailOver", loadAuctionItemDetailOver},
     };
 }
 

@@ -1,15 +1,19 @@
 #include "tools/SimPages.h"
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
 #include "app/mediator/AuctionScene/AuctionChatList.h"
 #include "app/mediator/AuctionScene/AuctionGetAward.h"
+#include "app/mediator/AuctionScene/AuctionItemDetailOver.h"
+#include "app/mediator/AuctionScene/AuctionItemDetailWait.h"
 #include "app/mediator/AuctionScene/AuctionMainLayer.h"
 #include "app/mediator/AuctionScene/AuctionOfferConfirm.h"
 #include "app/mediator/AuctionScene/AuctionOfferList.h"
 #include "app/mediator/AuctionScene/AuctionOfferResult.h"
 #include "app/mediator/AuctionScene/AuctionOverLayer.h"
+#include "app/proxy/AuctionScene/AuctionSceneProxy.h"
 
 namespace hallsim {
 namespace {
@@ -18,6 +22,19 @@ using Builder = std::function<std::shared_ptr<engine::Node>(rt::Runtime&)>;
 
 // A bid of 9.8 yuan paid with 5 coupons.
 const layer::AuctionOfferRecord kSampleBid{.price = layer::NumberOrText(9.8), .quanNum = 5};
+
+// The first lot of `lots` that has not ended (Status 0) when `waiting`, else
+// the first that has; failing that the first lot, and none for an empty list.
+layer::AuctionLotPtr firstLot(const layer::AuctionLotList& lots, bool waiting)
+{
+    const auto& all = lots.looptabInfo;
+    const auto fits = std::find_if(all.begin(), all.end(), [waiting](const layer::AuctionLotPtr& lot) {
+        return (lot->Status == 0.0) == waiting;
+    });
+    if (fits != all.end())
+        return *fits;
+    return all.empty() ? nullptr : all.front();
+}
 
 const std::pair<const char*, Builder> kPages[] = {
     {"auction-lots", [](rt::Runtime& rt) { return layer::AuctionMainLayer::create(rt); }},
@@ -29,6 +46,16 @@ const std::pair<const char*, Builder> kPages[] = {
     {"auction-mybids", [](rt::Runtime& rt) { return layer::AuctionOfferList::create(rt, {.Type = 2}); }},
     {"auction-award", [](rt::Runtime& rt) { return layer::AuctionGetAward::create(rt); }},
     {"auction-chat", [](rt::Runtime& rt) { return layer::AuctionChatList::create(rt); }},
+    {"auction-wait",
+     [](rt::Runtime& rt) {
+         const auto& lots = layer::retrieveAuctionSceneProxy(rt)->getInfoList();
+         return layer::AuctionItemDetailWait::create(rt, firstLot(lots, true));
+     }},
+    {"auction-ended",
+     [](rt::Runtime& rt) {
+         const auto& lots = layer::retrieveAuctionSceneProxy(rt)->getMyItemList();
+         return layer::AuctionItemDetailOver::create(rt, firstLot(lots, false));
+     }},
 };
 
 }  // namespace

@@ -1,63 +1,15 @@
 #include "app/mediator/AuctionScene/AuctionListPage.h"
 
-#include "app/mediator/AuctionScene/AuctionButtonAction.h"
-#include "app/mediator/AuctionScene/AuctionTitleBar.h"
 #include "engine/Engine.h"
-#include "engine/Label.h"
 
 namespace layer {
-namespace {
 
-constexpr float kScreenWidth = 1280;
-constexpr float kScreenHeight = 720;
-
-UiList frameLayout(bool promise)
-{
-    UiList list{
-        {.n = "bg", .t = "sp", .x = kScreenWidth / 2, .y = kScreenHeight / 2, .res = {"Auction/auction_bg.png"}},
-        // Over the ends of the title bar, which comes later.
-        {.n = "btnBack", .t = "btn", .od = 1, .x = 45, .y = 675,
-         .res = {"Auction/auction_btn_return.png", "Auction/auction_btn_return.png"}},
-        {.n = "curTime", .t = "txt", .od = 1, .x = 1195, .y = 675, .size = 26, .txt = "00:00:00"},
-    };
-    if (promise)
-        list.push_back({.n = "promise", .t = "txt", .x = 780, .y = 60, .size = 24,
-                        .txt = "官方郑重承诺：中标物品由官方免费提供给中标玩家！"});
-    return list;
-}
-
-}  // namespace
-
-AuctionListPage::AuctionListPage(rt::Runtime& rt, std::string_view moduleName) : AuctionLayer(rt, moduleName)
-{
-    setContentSize({kScreenWidth, kScreenHeight});
-}
-
-void AuctionListPage::buildFrame(bool promise)
-{
-    buildUis(frameLayout(promise));
-    onClick(ui("btnBack"), &AuctionListPage::back);
-}
+AuctionListPage::AuctionListPage(rt::Runtime& rt, std::string_view moduleName) : AuctionPage(rt, moduleName) {}
 
 void AuctionListPage::addBars()
 {
-    auto bar = AuctionTitleBar::create(rt_, {.idx = 1});
-    bar->setPosition(0, kScreenHeight - AuctionTitleBar::kHeight);
-    addChild(bar);
-    auto action = AuctionButtonAction::create(rt_);
-    action->setPosition(40, 20);
-    const std::weak_ptr<engine::Node> weak = weak_from_this();
-    action->setBtnCallBack([weak](const std::shared_ptr<engine::Widget>&) {
-        if (auto self = weak.lock())
-            static_cast<AuctionListPage&>(*self).auctionClick();
-    });
-    addChild(action);
-}
-
-void AuctionListPage::setClockText(const std::string& text)
-{
-    if (auto clock = uiAs<engine::Label>("curTime"))
-        clock->setString(text);
+    addTitleBar();
+    addActionButton({40, 20}, &AuctionListPage::auctionClick);
 }
 
 void AuctionListPage::rebuildList(const AuctionLotList& lots, const CardFactory& makeCard)
@@ -86,8 +38,6 @@ void AuctionListPage::rebuildList(const AuctionLotList& lots, const CardFactory&
     addChild(list);
     listNode_ = list;
 }
-
-void AuctionListPage::back() { leaveForHall(); }
 
 void AuctionListPage::auctionClick() {}
 

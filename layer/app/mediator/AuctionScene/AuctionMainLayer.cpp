@@ -1,7 +1,6 @@
 #include "app/mediator/AuctionScene/AuctionMainLayer.h"
 
 #include "app/mediator/AuctionScene/AuctionItemAction.h"
-#include "engine/Engine.h"
 
 namespace layer {
 namespace {
@@ -21,13 +20,11 @@ AuctionMainLayer::AuctionMainLayer(rt::Runtime& rt) : AuctionListPage(rt, kModul
 
 void AuctionMainLayer::build()
 {
-    buildFrame(true);
+    buildFrame();
+    buildUis({{.n = "promise", .t = "txt", .x = 780, .y = 60, .size = 24,
+               .txt = "官方郑重承诺：中标物品由官方免费提供给中标玩家！"}});
     relateInfo();
-    const std::weak_ptr<engine::Node> weak = weak_from_this();
-    clock_.start(timerProxy(), kClockTag, [weak] {
-        if (auto self = weak.lock())
-            static_cast<AuctionMainLayer&>(*self).updateCurTime();
-    });
+    startClock(kClockTag);
     onCleanup(&AuctionMainLayer::doCleanup);
 }
 
@@ -44,9 +41,7 @@ void AuctionMainLayer::updateInfoList()
                 [](rt::Runtime& rt, AuctionLotPtr lot) { return AuctionItemAction::create(rt, std::move(lot)); });
 }
 
-void AuctionMainLayer::updateCurTime() { setClockText(localClockText(rt_.engine().director().getClock())); }
-
-void AuctionMainLayer::doCleanup() { clock_.stop(timerProxy()); }
+void AuctionMainLayer::doCleanup() { stopClock(); }
 
 rt::Value loadAuctionMainLayer(rt::Runtime& rt)
 {

@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "app/mediator/AuctionScene/AuctionListPage.h"
-#include "app/mediator/AuctionScene/AuctionPageClock.h"
 
 namespace layer {
 
@@ -21,16 +20,11 @@ public:
     void relateInfo();
     // Rebuilds the list of cards from getInfoList.
     void updateInfoList();
-    // Shows the local time.
-    void updateCurTime();
     // Removes the clock timer (when this page's was accepted).
     void doCleanup();
-    bool clockTicks() const { return clock_.ticks(); }
 
 private:
     void build();
-
-    AuctionPageClock clock_;
 };
 
 // Module "app.mediator.AuctionScene.AuctionMainLayer".

@@ -23,7 +23,7 @@ AuctionOverLayer::AuctionOverLayer(rt::Runtime& rt, const AuctionOverLayerParam&
 
 void AuctionOverLayer::build()
 {
-    buildFrame(false);
+    buildFrame();
     relateInfo();
 }
 

@@ -15,7 +15,9 @@
 #include <string>
 #include <string_view>
 
+#include "app/managers/ProxyManager.h"
 #include "app/proxy/AuctionScene/AuctionRecords.h"
+#include "app/proxy/Toolkits/TimerProxy.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "main.h"
@@ -79,6 +81,13 @@ protected:
     {
         engine.director().getRunningScene()->addChild(page);
         return page;
+    }
+    // The timer toolkit that the pages' clocks run on.
+    std::shared_ptr<layer::TimerProxy> timers()
+    {
+        auto manager = layer::proxyMgr(rt);
+        return std::dynamic_pointer_cast<layer::TimerProxy>(
+            manager->retrieveProxy(manager->getProxyRegistry()->get("TIMER")));
     }
     std::size_t hostCallCount(std::string_view line)
     {

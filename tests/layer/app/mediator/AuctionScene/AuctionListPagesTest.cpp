@@ -2,14 +2,12 @@
 // of cards, the clock on the timer toolkit, and the way back to the hall.
 
 #include "AuctionFixture.h"
-#include "app/managers/ProxyManager.h"
 #include "app/mediator/AuctionScene/AuctionButtonAction.h"
 #include "app/mediator/AuctionScene/AuctionItemAction.h"
 #include "app/mediator/AuctionScene/AuctionItemOver.h"
 #include "app/mediator/AuctionScene/AuctionMainLayer.h"
 #include "app/mediator/AuctionScene/AuctionOverLayer.h"
 #include "app/mediator/AuctionScene/AuctionTitleBar.h"
-#include "app/proxy/Toolkits/TimerProxy.h"
 
 namespace {
 
@@ -32,12 +30,6 @@ class AuctionListPagesTest : public AuctionTest {
 protected:
     AuctionListPagesTest() { useDocument(kLots); }
 
-    std::shared_ptr<layer::TimerProxy> timers()
-    {
-        auto manager = layer::proxyMgr(rt);
-        return std::dynamic_pointer_cast<layer::TimerProxy>(
-            manager->retrieveProxy(manager->getProxyRegistry()->get("TIMER")));
-    }
     template <class Page>
     std::shared_ptr<Page> show(std::shared_ptr<Page> page)
     {

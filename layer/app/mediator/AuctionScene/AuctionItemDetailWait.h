@@ -1,0 +1,42 @@
+#pragma once
+// The detail page of a lot that waits for its start or is open for bidding:
+// name and description, the range of allowed bids, the fee of one bid, the
+// start and end times, the lot's main card with its countdown, a live clock,
+// the title bar and a back button.
+
+#include <memory>
+#include <string>
+
+#include "app/mediator/AuctionScene/AuctionDetailPage.h"
+#include "app/mediator/AuctionScene/AuctionItemAction.h"
+
+namespace layer {
+
+class AuctionItemDetailWait : public AuctionDetailPage {
+public:
+    static constexpr const char* kClockTag = "AuctionItemDetailWait";
+
+    static std::shared_ptr<AuctionItemDetailWait> create(rt::Runtime& rt, AuctionLotPtr lot = {});
+    AuctionItemDetailWait(rt::Runtime& rt, AuctionLotPtr lot);
+    const char* typeName() const override { return "AuctionItemDetailWait"; }
+
+    // Shows the time and the record, then adds the title bar and the lot's card.
+    void relateInfo();
+    // Removes the clock timer (when this page's was accepted).
+    void doCleanup();
+
+    // The lot's main card; null before relateInfo.
+    const std::shared_ptr<AuctionItemAction>& getCard() const { return card_; }
+
+private:
+    void build();
+    std::string rangeText() const;
+    std::string feeText() const;
+
+    std::shared_ptr<AuctionItemAction> card_;
+};
+
+// Module "app.mediator.AuctionScene.AuctionItemDetailWait".
+rt::Value loadAuctionItemDetailWait(rt::Runtime& rt);
+
+}  // namespace layer
