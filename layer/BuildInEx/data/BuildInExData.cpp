@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/Utf8.h"
 #include "runtime/Error.h"
 
 namespace layer {
@@ -11,14 +12,17 @@ namespace {
 constexpr const char* kGlobal = "G_BuildInExData";
 using json = nlohmann::json;
 
-// The value's JSON text, cut short so a message stays one readable line.
+// A message quotes at most this much of the host's text or of a parse error.
+constexpr std::size_t kMaxQuoted = 40;
+constexpr std::size_t kMaxParseError = 120;
+
+// " " and the value's JSON text, cut short so a message stays one readable
+// line; nothing for an array or object, whose text may nest without bound.
 std::string shown(const json& value)
 {
-    std::string text = value.dump();
-    constexpr std::size_t kMax = 40;
-    if (text.size() > kMax)
-        text = text.substr(0, kMax) + "...";
-    return text;
+    if (value.is_structured())
+        return {};
+    return " " + engine::utf8::shortened(value.dump(), kMaxQuoted);
 }
 
 std::optional<std::int32_t> wholeInt(const json& value)
@@ -79,7 +83,8 @@ PrizeParseResult parsePrizeRecord(std::string_view text)
     try {
         doc = json::parse(text.begin(), text.end());
     } catch (const json::exception& e) {
-        return failure(PrizeParseError::Malformed, std::string("not valid JSON: ") + e.what());
+        return failure(PrizeParseError::Malformed,
+                       "not valid JSON: " + engine::utf8::shortened(e.what(), kMaxParseError));
     }
     if (!doc.is_object())
         return failure(PrizeParseError::NotAnObject, std::string("JSON ") + doc.type_name() + ", not an object");
@@ -92,7 +97,7 @@ PrizeParseResult parsePrizeRecord(std::string_view text)
     };
     const auto wrong = [](const char* key, const char* expected, const json& value) {
         return failure(PrizeParseError::WrongType, std::string("\"") + key + "\" must be " + expected + ", got " +
-                                                       value.type_name() + " " + shown(value));
+                                                       value.type_name() + shown(value));
     };
 
     if (const json* v = field("ExchID")) {

@@ -8,12 +8,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Utf8.h"
+
 namespace layer {
 namespace {
 
 using json = nlohmann::json;
 
 constexpr int kMaxDepth = 64;
+// A problem line quotes at most this much of a parse error.
+constexpr std::size_t kMaxParseError = 120;
 
 struct TooDeep : std::exception {
     const char* what() const noexcept override { return "nested deeper than 64 levels"; }
@@ -31,7 +35,7 @@ std::optional<json> parseBounded(std::string_view text, std::string& problem)
     } catch (const TooDeep& error) {
         problem = error.what();
     } catch (const json::exception& error) {
-        problem = std::string("malformed JSON: ") + error.what();
+        problem = "malformed JSON: " + engine::utf8::shortened(error.what(), kMaxParseError);
     }
     return std::nullopt;
 }
