@@ -6,8 +6,8 @@
 
 #include "BuildInEx/data/BuildInExData.h"
 #include "BuildInEx/event/BuildInExEvents.h"
+#include "BuildInEx/mediator/Bean/BIExConfirmBase.h"
 #include "BuildInEx/netMsgBean/BuildInExNet.h"
-#include "app/managers/ProxyManager.h"
 #include "app/managers/ZZFacade.h"
 #include "catalogue.h"
 #include "fuzz/FuzzCheck.h"
@@ -71,14 +71,7 @@ BootedLayer::~BootedLayer()
     std::filesystem::remove_all(dir_, ignored);
 }
 
-std::shared_ptr<layer::BuildInExProxy> BootedLayer::exchangeProxy() const
-{
-    const rt::Value& registry = rt_.global("ProxyRegistry");
-    if (!registry.isTable())
-        return nullptr;
-    return std::dynamic_pointer_cast<layer::BuildInExProxy>(
-        layer::proxyMgr(rt_)->retrieveProxy(registry.table()->get("BuildInEx_Proxy")));
-}
+std::shared_ptr<layer::BuildInExProxy> BootedLayer::exchangeProxy() { return layer::findBuildInExProxy(rt_); }
 
 Registrations BootedLayer::registrations(const std::vector<std::int32_t>& ids)
 {

@@ -44,7 +44,7 @@ public:
 
     rt::Runtime& runtime() { return rt_; }
     zz::Host& host() { return host_; }
-    std::shared_ptr<layer::BuildInExProxy> exchangeProxy() const;
+    std::shared_ptr<layer::BuildInExProxy> exchangeProxy();
 
     // Calls `entry` with a buffer of `bytes`, whose message id is `msgId`
     // (-1 for a buffer too short to have one).
