@@ -5,7 +5,7 @@ namespace {
 
 using nlohmann::json;
 
-constexpr std::size_t kMaxErrorBytes = 200;
+constexpr std::size_t kMaxErrorBytes = 120;
 
 // Whether arrays and objects outside strings nest deeper than `limit`. Exact
 // for valid JSON; for other text the parser refuses it at its first fault.

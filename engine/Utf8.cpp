@@ -76,4 +76,25 @@ std::string_view prefix(std::string_view text, std::size_t count)
     return text.substr(0, at);
 }
 
+std::string_view prefixBytes(std::string_view text, std::size_t maxBytes)
+{
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t length = next(text, at).length;
+        if (at + length > maxBytes) {
+            break;
+        }
+        at += length;
+    }
+    return text.substr(0, at);
+}
+
+std::string shortened(std::string_view text, std::size_t maxBytes)
+{
+    if (text.size() <= maxBytes) {
+        return std::string(text);
+    }
+    return std::string(prefixBytes(text, maxBytes)) + "...";
+}
+
 }  // namespace engine::utf8

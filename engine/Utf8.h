@@ -23,5 +23,11 @@ std::vector<CodePoint> decode(std::string_view text);
 std::size_t countCodePoints(std::string_view text);
 // The text cut after its first `count` code points (whole when it has fewer).
 std::string_view prefix(std::string_view text, std::size_t count);
+// The longest start of the text of at most `maxBytes` bytes that ends after a
+// whole code point.
+std::string_view prefixBytes(std::string_view text, std::size_t maxBytes);
+// The text when it has at most `maxBytes` bytes, else prefixBytes and "...":
+// input quoted in a message stays short.
+std::string shortened(std::string_view text, std::size_t maxBytes);
 
 }  // namespace engine::utf8

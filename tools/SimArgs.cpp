@@ -26,15 +26,4 @@ std::optional<double> decimalNumber(std::string_view text, double lo, double hi)
     return number;
 }
 
-std::string brief(std::string_view text)
-{
-    if (text.size() <= kMaxQuoted)
-        return std::string(text);
-    std::size_t cut = kMaxQuoted;
-    // Back off over continuation bytes to the start of a character.
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
-        --cut;
-    return std::string(text.substr(0, cut)) + "...";
-}
-
 }  // namespace hallsim

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Utf8.h"
+
 namespace hallsim {
 
 // The longest part of an input that an error line quotes.
@@ -20,6 +22,6 @@ std::optional<std::int64_t> wholeNumber(std::string_view text, std::int64_t lo, 
 std::optional<double> decimalNumber(std::string_view text, double lo, double hi);
 // `text` when it is at most kMaxQuoted bytes, else its first bytes (ending on a
 // whole UTF-8 character) and "...".
-std::string brief(std::string_view text);
+inline std::string brief(std::string_view text) { return engine::utf8::shortened(text, kMaxQuoted); }
 
 }  // namespace hallsim

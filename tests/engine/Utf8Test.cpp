@@ -8,6 +8,8 @@ namespace {
 
 using engine::utf8::countCodePoints;
 using engine::utf8::prefix;
+using engine::utf8::prefixBytes;
+using engine::utf8::shortened;
 
 TEST(Utf8, CountsCodePointsAndEachInvalidByteAsOne)
 {
@@ -38,6 +40,16 @@ TEST(Utf8, PrefixCutsAfterWholeCodePoints)
     EXPECT_EQ(prefix("ab", 5), "ab");
     EXPECT_EQ(prefix("a奖", 0), "");
     EXPECT_EQ(prefix("\xFF奖x", 2), "\xFF奖");
+}
+
+TEST(Utf8, ShortenedKeepsWholeCodePointsWithinTheBytes)
+{
+    EXPECT_EQ(prefixBytes("奖品领取", 7), "奖品");  // 3 bytes each
+    EXPECT_EQ(prefixBytes("奖品", 6), "奖品");
+    EXPECT_EQ(prefixBytes("\xE5\xA5x", 2), "\xE5\xA5");  // a truncated sequence is one byte per code point
+    EXPECT_EQ(shortened("abc", 3), "abc");
+    EXPECT_EQ(shortened("ab奖", 4), "ab...");
+    EXPECT_EQ(shortened(std::string(5000, 'z'), 40), std::string(40, 'z') + "...");
 }
 
 }  // namespace

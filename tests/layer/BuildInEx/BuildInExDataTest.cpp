@@ -118,11 +118,11 @@ TEST_F(BuildInExDataTest, CommonResultFromTheBridgesRecord)
 }
 
 struct PrizeCase {
-    const char* json;
+    std::string json;
     PrizeParseError error;
     const char* record;   // fields as text when parsed; ObjectType as JSON
     bool phoneCredit;
-    const char* message;  // part of the message when it fails
+    std::string message;  // part of the message when it fails
 };
 
 std::string show(const layer::BuildInExPrize& p)
@@ -159,9 +159,17 @@ TEST_F(BuildInExDataTest, PrizeRecordFromJson)
         {R"({"Count":true})", PrizeParseError::WrongType, nullptr, false, "got boolean true"},
         {R"({"Name":5})", PrizeParseError::WrongType, nullptr, false, R"("Name" must be a text, got number 5)"},
         {R"({"ObjectType":[4]})", PrizeParseError::WrongType, nullptr, false, R"("ObjectType" must be a number or)"},
+        // A host text of any depth or length gives a short message, not a crash.
+        {R"({"ExchID":)" + std::string(200000, '[') + std::string(200000, ']') + "}", PrizeParseError::Malformed,
+         nullptr, false, "nested deeper than 64 levels"},
+        {R"({"Name":5,"Count":")" + std::string(100000, 'x'), PrizeParseError::Malformed, nullptr, false,
+         "not valid JSON"},
+        {R"({"Name":")" + std::string(5000, 'n') + R"(","Count":")" + std::string(5000, 'c') + "\"}",
+         PrizeParseError::WrongType, nullptr, false, R"("Count" must be a whole number that fits an int, got string ")" +
+                                                           std::string(39, 'c') + "..."},
     };
     for (const PrizeCase& c : cases) {
-        SCOPED_TRACE(c.json);
+        SCOPED_TRACE(c.json.substr(0, 80));
         const layer::PrizeParseResult result = layer::parsePrizeRecord(c.json);
         EXPECT_EQ(result.error, c.error);
         EXPECT_EQ(result.ok(), c.error == PrizeParseError::None);
@@ -172,6 +180,7 @@ TEST_F(BuildInExDataTest, PrizeRecordFromJson)
         } else {
             EXPECT_THAT(result.message, HasSubstr(c.message));
             EXPECT_THAT(result.message, ::testing::StartsWith("prize record: "));
+            EXPECT_LE(result.message.size(), 200u);
         }
     }
 }

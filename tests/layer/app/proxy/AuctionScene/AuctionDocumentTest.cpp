@@ -104,4 +104,15 @@ TEST(AuctionDocumentTest, DeepNestingIsRefusedWithoutExhaustingTheStack)
     EXPECT_THAT(doc.infoList.looptabInfo, IsEmpty());
 }
 
+TEST(AuctionDocumentTest, AMalformedDocumentGivesOneShortLine)
+{
+    // The parser's own message quotes what it last read, here the whole text.
+    const std::string unterminated = R"({"getChatList": {"looptabChat": [{"chatmsg": ")" + std::string(100000, 'x');
+    std::vector<std::string> problems;
+    read(unterminated, problems);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].rfind("not valid JSON: ", 0), 0u);
+    EXPECT_LE(problems[0].size(), 200u);
+}
+
 }  // namespace
