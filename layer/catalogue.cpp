@@ -73,6 +73,10 @@
 #include "app/views/UICircleNode.h"
 #include "app/views/UINetSprite.h"
 #include "app/views/init.h"
+#include "app/controller/TestCase/NetTestController.h"
+#include "app/event/TestCase/TesterEvent.h"
+#include "app/netMsgBean/testnetModel.h"
+#include "app/proxy/TestCase/NetTestProxy.h"
 #include "app/zzMacros.h"
 #include "config.h"
 #include "engineInit.h"
@@ -176,6 +180,10 @@ rt::Catalogue catalogue()
         {"app.mediator.AuctionScene.AuctionOfferList", loadAuctionOfferList},
         {"app.mediator.AuctionScene.AuctionGetAward", loadAuctionGetAward},
         {"app.mediator.AuctionScene.AuctionChatList", loadAuctionChatList},
+        {"app.event.TestCase.TesterEvent", loadTesterEvent},
+        {"app.netMsgBean.testnetModel", loadtestnetModel},
+        {"app.proxy.TestCase.NetTestProxy", loadNetTestProxy},
+        {"app.controller.TestCase.NetTestController", loadNetTestController},
     };
 }
 

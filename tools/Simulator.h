@@ -33,6 +33,7 @@ private:
     void run(const std::string& command, std::istream& words);
     void runScene(std::istream& words);
     void advance(std::istream& words);
+    void raise(std::istream& words);
     void setPlatform(const std::string& value);
     void setHostValue(const std::string& name, const std::string& value);
     void root(std::istream& words);

@@ -1,0 +1,50 @@
+#include "app/managers/SampleRows.h"
+
+#include <array>
+#include <string_view>
+#include <utility>
+
+#include "runtime/Error.h"
+
+namespace layer {
+namespace {
+
+using Row = std::pair<std::string_view, std::string_view>;
+
+constexpr std::array<Row, 1> kControllerRows{{
+    {"NET_TEST", "app.controller.TestCase.NetTestController"},
+}};
+constexpr std::array<Row, 0> kMediatorRows{};
+constexpr std::array<Row, 1> kProxyRows{{
+    {"NET_TEST", "app.proxy.TestCase.NetTestProxy"},
+}};
+
+template <std::size_t N>
+void addRows(rt::Catalogue& catalogue, std::string_view module, const std::array<Row, N>& rows)
+{
+    for (rt::ModuleDef& def : catalogue) {
+        if (def.name != module)
+            continue;
+        def.load = [load = std::move(def.load), &rows](rt::Runtime& rt) {
+            rt::Value registry = load(rt);
+            rt::Table* table = registry.table();
+            rt::check(table != nullptr, "addSampleRows: a registry module gave no table");
+            for (const auto& [key, name] : rows)
+                table->set(key, name);
+            return registry;
+        };
+        return;
+    }
+    throw rt::AssertionError("addSampleRows: module '" + std::string(module) + "' is not in the catalogue");
+}
+
+}  // namespace
+
+void addSampleRows(rt::Catalogue& catalogue)
+{
+    addRows(catalogue, "app.managers.ControllerRegistry", kControllerRows);
+    addRows(catalogue, "app.managers.MediatorRegistry", kMediatorRows);
+    addRows(catalogue, "app.managers.ProxyRegistry", kProxyRows);
+}
+
+}  // namespace layer
