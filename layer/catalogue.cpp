@@ -73,7 +73,17 @@
 #include "app/views/UICircleNode.h"
 #include "app/views/UINetSprite.h"
 #include "app/views/init.h"
+#include "app/controller/TestCase/ExampleController.h"
 #include "app/controller/TestCase/NetTestController.h"
+#include "app/event/TestCase/ExampleEvent.h"
+#include "app/mediator/TestCase/ExampleMediator.h"
+#include "app/mediator/TestCase/views/GameSceneView.h"
+#include "app/mediator/TestCase/views/GameView.h"
+#include "app/mediator/TestCase/views/MainScene.h"
+#include "app/models/BugAnt.h"
+#include "app/models/BugBase.h"
+#include "app/models/BugSpider.h"
+#include "app/proxy/TestCase/ExampleProxy.h"
 #include "app/event/TestCase/TesterEvent.h"
 #include "app/netMsgBean/testnetModel.h"
 #include "app/proxy/TestCase/NetTestProxy.h"
@@ -184,6 +194,16 @@ rt::Catalogue catalogue()
         {"app.netMsgBean.testnetModel", loadtestnetModel},
         {"app.proxy.TestCase.NetTestProxy", loadNetTestProxy},
         {"app.controller.TestCase.NetTestController", loadNetTestController},
+        {"app.event.TestCase.ExampleEvent", loadExampleEvent},
+        {"app.controller.TestCase.ExampleController", loadExampleController},
+        {"app.mediator.TestCase.ExampleMediator", loadExampleMediator},
+        {"app.proxy.TestCase.ExampleProxy", loadExampleProxy},
+        {"app.mediator.TestCase.views.MainScene", loadMainScene},
+        {"app.mediator.TestCase.views.GameSceneView", loadGameSceneView},
+        {"app.mediator.TestCase.views.GameView", loadGameView},
+        {"app.models.BugBase", loadBugBase},
+        {"app.models.BugAnt", loadBugAnt},
+        {"app.models.BugSpider", loadBugSpider},
     };
 }
 

@@ -11,11 +11,15 @@ namespace {
 
 using Row = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Row, 1> kControllerRows{{
+constexpr std::array<Row, 2> kControllerRows{{
+    {"EXAMPLE", "app.controller.TestCase.ExampleController"},
     {"NET_TEST", "app.controller.TestCase.NetTestController"},
 }};
-constexpr std::array<Row, 0> kMediatorRows{};
-constexpr std::array<Row, 1> kProxyRows{{
+constexpr std::array<Row, 1> kMediatorRows{{
+    {"EXAMPLE", "app.mediator.TestCase.ExampleMediator"},
+}};
+constexpr std::array<Row, 2> kProxyRows{{
+    {"EXAMPLE", "app.proxy.TestCase.ExampleProxy"},
     {"NET_TEST", "app.proxy.TestCase.NetTestProxy"},
 }};
 

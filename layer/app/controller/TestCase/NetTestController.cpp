@@ -17,8 +17,7 @@ void NetTestController::init()
 
 std::shared_ptr<NetTestProxy> NetTestController::getNetTestProxy() const
 {
-    const rt::TablePtr registry = getProxyRegistry();
-    return std::dynamic_pointer_cast<NetTestProxy>(getProxy(registry ? registry->get("NET_TEST") : rt::Value()));
+    return std::dynamic_pointer_cast<NetTestProxy>(getProxy(detail::registryValue(getProxyRegistry(), "NET_TEST")));
 }
 
 NetTestProxy& NetTestController::proxy() const
