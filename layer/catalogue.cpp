@@ -77,6 +77,11 @@
 #include "app/controller/TestCase/NetTestController.h"
 #include "app/event/TestCase/ExampleEvent.h"
 #include "app/mediator/TestCase/ExampleMediator.h"
+#include "app/mediator/TestCase/SceneTestMediator.h"
+#include "app/mediator/TestCase/SoundTestMediator.h"
+#include "app/mediator/TestCase/TimerTestMediator.h"
+#include "app/mediator/TestCase/ZZAudioComponentTestMediator.h"
+#include "app/mediator/TestCase/ZZTimerComponentTestMediator.h"
 #include "app/mediator/TestCase/views/GameSceneView.h"
 #include "app/mediator/TestCase/views/GameView.h"
 #include "app/mediator/TestCase/views/MainScene.h"
@@ -204,6 +209,11 @@ rt::Catalogue catalogue()
         {"app.models.BugBase", loadBugBase},
         {"app.models.BugAnt", loadBugAnt},
         {"app.models.BugSpider", loadBugSpider},
+        {"app.mediator.TestCase.SceneTestMediator", loadSceneTestMediator},
+        {"app.mediator.TestCase.SoundTestMediator", loadSoundTestMediator},
+        {"app.mediator.TestCase.TimerTestMediator", loadTimerTestMediator},
+        {"app.mediator.TestCase.ZZAudioComponentTestMediator", loadZZAudioComponentTestMediator},
+        {"app.mediator.TestCase.ZZTimerComponentTestMediator", loadZZTimerComponentTestMediator},
     };
 }
 

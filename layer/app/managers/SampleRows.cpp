@@ -15,8 +15,13 @@ constexpr std::array<Row, 2> kControllerRows{{
     {"EXAMPLE", "app.controller.TestCase.ExampleController"},
     {"NET_TEST", "app.controller.TestCase.NetTestController"},
 }};
-constexpr std::array<Row, 1> kMediatorRows{{
+constexpr std::array<Row, 6> kMediatorRows{{
     {"EXAMPLE", "app.mediator.TestCase.ExampleMediator"},
+    {"SOUND_TEST", "app.mediator.TestCase.SoundTestMediator"},
+    {"TIMER_TEST", "app.mediator.TestCase.TimerTestMediator"},
+    {"SCENE_TEST", "app.mediator.TestCase.SceneTestMediator"},
+    {"ZZAUDIO_COMPONENT_TEST", "app.mediator.TestCase.ZZAudioComponentTestMediator"},
+    {"ZZTIMER_COMPONENT_TEST", "app.mediator.TestCase.ZZTimerComponentTestMediator"},
 }};
 constexpr std::array<Row, 2> kProxyRows{{
     {"EXAMPLE", "app.proxy.TestCase.ExampleProxy"},
