@@ -56,6 +56,7 @@
 #include "app/utilities/UmengManager.h"
 #include "app/umengEventDefine.h"
 #include "app/utilities/ToolCom.h"
+#include "app/utilities/ToolJni.h"
 #include "app/utilities/ToolProps.h"
 #include "app/utilities/ToolString.h"
 #include "app/utilities/dateTool.h"
@@ -214,6 +215,7 @@ rt::Catalogue catalogue()
         {"app.mediator.TestCase.TimerTestMediator", loadTimerTestMediator},
         {"app.mediator.TestCase.ZZAudioComponentTestMediator", loadZZAudioComponentTestMediator},
         {"app.mediator.TestCase.ZZTimerComponentTestMediator", loadZZTimerComponentTestMediator},
+        {"app.utilities.ToolJni", loadToolJni},
     };
 }
 

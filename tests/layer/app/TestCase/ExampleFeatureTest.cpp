@@ -205,6 +205,7 @@ TEST_F(ExampleFeatureTest, NoBugBeforeTheLoginResultThenTheFirstOnTheFirstFrame)
 
 TEST_F(ExampleFeatureTest, ABugThatReachesTheHoleInAStepEntersItInThatStep)
 {
+    rt.seedRandom(12);
     auto game = startGame();
     game->stop();
     ASSERT_EQ(game->getBugs().size(), 1u);
@@ -217,6 +218,8 @@ TEST_F(ExampleFeatureTest, ABugThatReachesTheHoleInAStepEntersItInThatStep)
 
 TEST_F(ExampleFeatureTest, TheGameUnderScriptedTouches)
 {
+    // The boot seeded the generator with the time: every draw from here on repeats.
+    rt.seedRandom(11);
     auto game = startGame();
     ASSERT_NE(game, nullptr);
     game->stop();
