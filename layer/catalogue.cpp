@@ -76,6 +76,10 @@
 #include "app/views/init.h"
 #include "app/controller/TestCase/ExampleController.h"
 #include "app/controller/TestCase/NetTestController.h"
+#include "app/controller/template/TemplateController.h"
+#include "app/event/template/TemplateEvent.h"
+#include "app/mediator/template/TemplateMediator.h"
+#include "app/proxy/template/TemplateProxy.h"
 #include "app/event/TestCase/ExampleEvent.h"
 #include "app/mediator/TestCase/ExampleMediator.h"
 #include "app/mediator/TestCase/SceneTestMediator.h"
@@ -216,6 +220,10 @@ rt::Catalogue catalogue()
         {"app.mediator.TestCase.ZZAudioComponentTestMediator", loadZZAudioComponentTestMediator},
         {"app.mediator.TestCase.ZZTimerComponentTestMediator", loadZZTimerComponentTestMediator},
         {"app.utilities.ToolJni", loadToolJni},
+        {"app.event.template.TemplateEvent", loadTemplateEvent},
+        {"app.controller.template.TemplateController", loadTemplateController},
+        {"app.mediator.template.TemplateMediator", loadTemplateMediator},
+        {"app.proxy.template.TemplateProxy", loadTemplateProxy},
     };
 }
 
