@@ -122,6 +122,19 @@ std::shared_ptr<FadeIn> FadeIn::create(float duration) { return std::shared_ptr<
 
 std::shared_ptr<FadeOut> FadeOut::create(float duration) { return std::shared_ptr<FadeOut>(new FadeOut(duration)); }
 
+std::shared_ptr<RotateTo> RotateTo::create(float duration, float degrees)
+{
+    return std::shared_ptr<RotateTo>(new RotateTo(duration, degrees));
+}
+
+void RotateTo::startWithTarget(Node& target)
+{
+    Action::startWithTarget(target);
+    start_ = target.getRotation();
+}
+
+void RotateTo::update(Node& target, float t) { target.setRotation(lerp(start_, end_, t)); }
+
 std::shared_ptr<MoveTo> MoveTo::create(float duration, Vec2 position)
 {
     return std::shared_ptr<MoveTo>(new MoveTo(duration, position));

@@ -140,6 +140,20 @@ private:
     explicit FadeOut(float duration) : FadeTo(duration, 0) {}
 };
 
+// Turns to `degrees` from the rotation the node has when the action starts,
+// the whole way (from 10 to 370 is one full turn, not none).
+class RotateTo : public Action {
+public:
+    static std::shared_ptr<RotateTo> create(float duration, float degrees);
+    void startWithTarget(Node& target) override;
+    void update(Node& target, float t) override;
+
+private:
+    RotateTo(float duration, float degrees) : Action(duration), end_(degrees) {}
+    float start_ = 0;
+    float end_;
+};
+
 // Moves to a position from the one the node has when the action starts.
 class MoveTo : public Action {
 public:

@@ -146,4 +146,22 @@ void Animate::show(Node& target, int index)
     }
 }
 
+void AnimationCache::addAnimation(std::shared_ptr<Animation> animation, std::string name)
+{
+    if (animation)
+        animations_.insert_or_assign(std::move(name), std::move(animation));
+}
+
+std::shared_ptr<Animation> AnimationCache::getAnimation(std::string_view name) const
+{
+    auto it = animations_.find(name);
+    return it == animations_.end() ? nullptr : it->second;
+}
+
+void AnimationCache::removeAnimation(std::string_view name)
+{
+    if (auto it = animations_.find(name); it != animations_.end())
+        animations_.erase(it);
+}
+
 }  // namespace engine

@@ -14,6 +14,9 @@
 // runs it (only when something listens for it).
 
 #include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Action.h"
@@ -73,6 +76,27 @@ private:
     float delayPerUnit_ = 0;
     float totalUnits_ = 0;
     int loops_ = 1;
+};
+
+// Animations by name.
+class AnimationCache {
+public:
+    AnimationCache() = default;
+    AnimationCache(const AnimationCache&) = delete;
+    AnimationCache& operator=(const AnimationCache&) = delete;
+
+    // Replaces an animation of the same name; a null animation is ignored.
+    void addAnimation(std::shared_ptr<Animation> animation, std::string name);
+    // Null when there is none of that name.
+    std::shared_ptr<Animation> getAnimation(std::string_view name) const;
+    void removeAnimation(std::string_view name);
+
+private:
+    struct StringHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, std::shared_ptr<Animation>, StringHash, std::equal_to<>> animations_;
 };
 
 class Animate : public Action {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/ActionManager.h"
+#include "engine/Animation.h"
 #include "engine/Clock.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerKeyboard.h"
@@ -54,6 +55,7 @@ public:
     EventDispatcher& getEventDispatcher() { return dispatcher_; }
     TextureCache& getTextureCache() { return textures_; }
     SpriteFrameCache& getSpriteFrameCache() { return frames_; }
+    AnimationCache& getAnimationCache() { return animations_; }
     // The device clock, moved by every frame.
     Clock& getClock() { return clock_; }
     const Clock& getClock() const { return clock_; }
@@ -91,6 +93,7 @@ private:
     std::shared_ptr<ActionManager> actions_;
     TextureCache textures_;
     SpriteFrameCache frames_;
+    AnimationCache animations_;
     std::vector<std::shared_ptr<Touch>> touches_;  // down now
     HttpClient& http_;
     std::vector<std::shared_ptr<Scene>> sceneStack_;

@@ -1,5 +1,7 @@
 #include "runtime/Runtime.h"
 
+#include <cmath>
+
 #include "runtime/Error.h"
 
 namespace rt {
@@ -7,6 +9,19 @@ namespace rt {
 Runtime::Runtime(engine::Engine& engine, zz::Host& host, Catalogue catalogue)
     : engine_(engine), host_(host), catalogue_(std::move(catalogue))
 {
+}
+
+std::int64_t Runtime::randomInteger(std::int64_t lo, std::int64_t hi)
+{
+    check(lo <= hi, "randomInteger: interval is empty");
+    return std::uniform_int_distribution<std::int64_t>(lo, hi)(random_);
+}
+
+double Runtime::randomNumber()
+{
+    // Some libraries' canonical draw can round up to 1.
+    const double x = std::uniform_real_distribution<double>(0.0, 1.0)(random_);
+    return x < 1.0 ? x : std::nextafter(1.0, 0.0);
 }
 
 const Value& Runtime::global(std::string_view name) const

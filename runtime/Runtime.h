@@ -1,6 +1,7 @@
 #pragma once
 // One runtime: the global table and the module catalogue with its cache.
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -59,6 +60,10 @@ public:
     // The runtime's random-number generator.
     void seedRandom(std::uint32_t seed) { random_.seed(seed); }
     std::mt19937& random() { return random_; }
+    // A whole number from lo to hi, both included; lo must not exceed hi (assertion).
+    std::int64_t randomInteger(std::int64_t lo, std::int64_t hi);
+    // A number from 0 up to 1, 1 excluded.
+    double randomNumber();
 
 private:
     const ModuleDef* find(std::string_view name) const;

@@ -5,6 +5,8 @@
 #include <map>
 #include <sstream>
 
+#include "app/managers/SampleRows.h"
+#include "app/managers/ZZFacade.h"
 #include "catalogue.h"
 #include "main.h"
 #include "tools/SimArgs.h"
@@ -18,6 +20,8 @@ constexpr std::int64_t kIntMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int64_t kIntMax = std::numeric_limits<std::int32_t>::max();
 // Clock times from 1970 to the end of 9999.
 constexpr std::int64_t kLastClockSecond = 253402300799;
+// The largest decimal argument of `raise`.
+constexpr double kMaxDecimalArgument = 1e15;
 
 // "#" at the start of the line or after a blank starts a comment.
 std::string withoutComment(const std::string& line)
@@ -146,6 +150,23 @@ void Simulator::run(const std::string& command, std::istream& words)
         report(key(engine_.director(), name));
     } else if (command == "open") {
         openPage(words);
+    } else if (command == "samples") {
+        if (prepared_)
+            return error("samples must come before the first run");
+        layer::addSampleRows(rt_.catalogue());
+    } else if (command == "raise") {
+        raise(words);
+    } else if (command == "seed") {
+        const std::string value = word(words);
+        if (value.empty())
+            return error("usage: seed N");
+        const auto seed = wholeNumber(value, 0, std::numeric_limits<std::uint32_t>::max());
+        if (!seed)
+            return error("seed: not a whole number from 0 to 4294967295: " + brief(value));
+        // The boot seeds the generator with the time; a seed must come after it.
+        if (!rt_.hasGlobal("ZZFacade"))
+            return error("seed must come after the first run");
+        rt_.seedRandom(static_cast<std::uint32_t>(*seed));
     } else if (command == "dump") {
         auto scene = engine_.director().getRunningScene();
         out_ << (scene ? scene->dump() : std::string("(no running scene)\n"));
@@ -186,6 +207,29 @@ void Simulator::runScene(std::istream& words)
         env->set("luaModePara", para);
     rt_.setGlobal("zz_SysEnv", env);
     layer::main(rt_);
+}
+
+// Each argument is a whole number, a decimal number or a text.
+void Simulator::raise(std::istream& words)
+{
+    const std::string event = word(words);
+    if (event.empty())
+        return error("usage: raise EVENT [ARG...]");
+    rt::ValueList args;
+    for (std::string arg = word(words); !arg.empty(); arg = word(words)) {
+        if (const auto whole = wholeNumber(arg, std::numeric_limits<std::int64_t>::min(),
+                                           std::numeric_limits<std::int64_t>::max()))
+            args.emplace_back(*whole);
+        else if (const auto decimal = decimalNumber(arg, -kMaxDecimalArgument, kMaxDecimalArgument))
+            args.emplace_back(*decimal);
+        else if (decimalNumber(arg, -std::numeric_limits<double>::max(), std::numeric_limits<double>::max()))
+            return error("raise: not a number from -1e15 to 1e15: " + brief(arg));
+        else
+            args.emplace_back(arg);
+    }
+    if (!rt_.hasGlobal("ZZFacade"))
+        return error("raise: the layer has not run yet");
+    layer::facade(rt_)->dispatchCustomEvent(event, std::move(args));
 }
 
 void Simulator::advance(std::istream& words)

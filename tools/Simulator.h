@@ -37,6 +37,7 @@ private:
     void runScene(std::istream& words);
     void openPage(std::istream& words);
     void advance(std::istream& words);
+    void raise(std::istream& words);
     void setPlatform(const std::string& value);
     void setHostValue(const std::string& name, const std::string& value);
     void root(std::istream& words);

@@ -63,6 +63,9 @@ TEST_F(ActionTest, InterpolatesLinearlyAndLandsExactlyOnTheEnd)
          [](const Node& n) { return static_cast<float>(n.getOpacity()); }, 128, 0, 0.51f},
         {"MoveBy", [] { return MoveBy::create(1, {0.3f, 0.7f}); }, [](Node& n) { n.setPosition(0.1f, 0.2f); },
          [](const Node& n) { return n.getPositionY(); }, 0.2f, 0.2f + 0.7f},
+        // The whole way round, not the short way.
+        {"RotateTo", [] { return RotateTo::create(1, 370); }, [](Node& n) { n.setRotation(10); },
+         [](const Node& n) { return n.getRotation(); }, 10, 370, 1e-3f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

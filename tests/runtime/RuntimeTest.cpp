@@ -176,3 +176,30 @@ TEST(ValueTest, CallingANonFunctionFails)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RuntimeTest, RandomDrawsStayInTheirRangeAndRepeatWithTheSeed)
+{
+    auto draws = [&] {
+        std::vector<double> out;
+        for (int i = 0; i < 200; ++i) {
+            const std::int64_t k = rt.randomInteger(1, 3);
+            EXPECT_GE(k, 1);
+            EXPECT_LE(k, 3);
+            const double x = rt.randomNumber();
+            EXPECT_GE(x, 0.0);
+            EXPECT_LT(x, 1.0);
+            out.push_back(static_cast<double>(k) + x);
+        }
+        return out;
+    };
+    rt.seedRandom(7);
+    const auto first = draws();
+    rt.seedRandom(7);
+    EXPECT_EQ(draws(), first);
+    EXPECT_EQ(rt.randomInteger(5, 5), 5);
+    EXPECT_THROW(rt.randomInteger(2, 1), rt::AssertionError);
+}
+
+}  // namespace

@@ -31,13 +31,22 @@ std::shared_ptr<engine::Label> labelWith(const std::shared_ptr<engine::Node>& ro
     return nullptr;
 }
 
+void tapAt(engine::Director& director, engine::Vec2 world)
+{
+    director.injectTouch(engine::EventTouch::EventCode::Began, world);
+    director.injectTouch(engine::EventTouch::EventCode::Ended, world);
+}
+
+engine::Vec2 worldCentre(const engine::Node& node)
+{
+    const engine::Size s = node.getContentSize();
+    return node.convertToWorldSpace({s.width / 2, s.height / 2});
+}
+
 void tapNode(engine::Director& director, const std::shared_ptr<engine::Node>& node)
 {
     ASSERT_NE(node, nullptr);
-    const engine::Size s = node->getContentSize();
-    const engine::Vec2 at = node->convertToWorldSpace({s.width / 2, s.height / 2});
-    director.injectTouch(engine::EventTouch::EventCode::Began, at);
-    director.injectTouch(engine::EventTouch::EventCode::Ended, at);
+    tapAt(director, worldCentre(*node));
 }
 
 }  // namespace testing_support

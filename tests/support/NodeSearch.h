@@ -35,6 +35,10 @@ std::vector<std::shared_ptr<T>> collectNodes(const std::shared_ptr<engine::Node>
 std::vector<std::string> labelTexts(const std::shared_ptr<engine::Node>& root);
 // The label whose text is `text` under `root`, or null.
 std::shared_ptr<engine::Label> labelWith(const std::shared_ptr<engine::Node>& root, std::string_view text);
+// A touch that begins and ends at a world point.
+void tapAt(engine::Director& director, engine::Vec2 world);
+// The world point of the node's centre.
+engine::Vec2 worldCentre(const engine::Node& node);
 // A touch that begins and ends at the world centre of the node.
 void tapNode(engine::Director& director, const std::shared_ptr<engine::Node>& node);
 

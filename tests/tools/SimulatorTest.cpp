@@ -65,6 +65,11 @@ TEST_F(SimulatorTest, NumbersAreReadWholeAndCheckedAgainstTheirField)
         {"set user-id 12x", "hallsim: set: not a whole number: 12x"},
         {"set clock -1", "hallsim: set: not a clock time from 0 to 253402300799: -1"},
         {"set clock 9223372036854775807", "hallsim: set: not a clock time from 0 to 253402300799: 9223372036854775807"},
+        {"seed 1.5", "hallsim: seed: not a whole number from 0 to 4294967295: 1.5"},
+        {"seed 4294967296", "hallsim: seed: not a whole number from 0 to 4294967295: 4294967296"},
+        {"seed -1", "hallsim: seed: not a whole number from 0 to 4294967295: -1"},
+        {"raise X 1e16", "hallsim: raise: not a number from -1e15 to 1e15: 1e16"},
+        {"raise", "hallsim: usage: raise EVENT [ARG...]"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);

@@ -122,21 +122,6 @@ std::optional<std::string> layoutError(const Layout& layout, const rt::ValueList
     return std::nullopt;
 }
 
-// A run of `count` entries of at least `minEntry` bytes each, then `after`
-// bytes, must fit in what is left; a count that is not positive runs nothing.
-std::size_t runLength(zz::ZZBuffer& body, std::string_view reader, std::int16_t count, std::size_t minEntry,
-                      std::size_t after = 0)
-{
-    if (count <= 0)
-        return 0;
-    const auto n = static_cast<std::size_t>(count);
-    const std::size_t needed = n * minEntry + after;
-    if (body.getReadableSize() < needed)
-        throw zz::BufferUnderflow(fmt::format("{}: a count of {} needs at least {} bytes, {} left", reader, n, needed,
-                                              body.getReadableSize()));
-    return n;
-}
-
 rt::Table& at(rt::Table& list, std::size_t k) { return *list.list[k].table(); }
 
 }  // namespace
@@ -230,7 +215,7 @@ rt::Value BuildInExNet::Msg_BuildInEx_List_Recv(std::int32_t, zz::ZZBuffer& body
     record->set("Type", body.readChar());
     record->set("MyCoupon", body.readInt());
     // Per item at least 21 + 5 + 19 bytes, and ExchCenterID after the first two runs.
-    const std::size_t n = runLength(body, "Msg_BuildInEx_List_Recv", body.readShort(), 45, 4);
+    const std::size_t n = readRunLength(body, "Msg_BuildInEx_List_Recv", body.readShort(), 45, 4);
     auto items = rt::Table::make();
     for (std::size_t k = 0; k < n; ++k) {
         auto item = rt::Table::make();
@@ -295,7 +280,7 @@ rt::Value BuildInExNet::Msg_BuildInEx_RuleDesc_Recv(std::int32_t, zz::ZZBuffer& 
     auto record = rt::Table::make();
     record->set("Type", body.readChar());
     record->set("Desc", body.readLengthAndString());
-    const std::size_t n = runLength(body, "Msg_BuildInEx_RuleDesc_Recv", body.readShort(), 4);
+    const std::size_t n = readRunLength(body, "Msg_BuildInEx_RuleDesc_Recv", body.readShort(), 4);
     auto rules = rt::Table::make();
     for (std::size_t k = 0; k < n; ++k) {
         auto rule = rt::Table::make();
@@ -313,7 +298,7 @@ rt::Value BuildInExNet::Msg_BuildInEx_MyReward_Recv(std::int32_t, zz::ZZBuffer& 
     record->set("Type", body.readChar());
     record->set("GameID", body.readInt());
     // Per prize at least 16 + 14 + 6 bytes.
-    const std::size_t n = runLength(body, "Msg_BuildInEx_MyReward_Recv", body.readShort(), 36);
+    const std::size_t n = readRunLength(body, "Msg_BuildInEx_MyReward_Recv", body.readShort(), 36);
     auto rewards = rt::Table::make();
     for (std::size_t k = 0; k < n; ++k) {
         auto reward = rt::Table::make();
@@ -345,7 +330,7 @@ rt::Value BuildInExNet::Msg_BuildInEx_MyReward_Recv(std::int32_t, zz::ZZBuffer& 
 
 rt::Value BuildInExNet::Msg_BuildInEx_MyDetail_Recv(std::int32_t, zz::ZZBuffer& body)
 {
-    const std::size_t n = runLength(body, "Msg_BuildInEx_MyDetail_Recv", body.readShort(), 11);
+    const std::size_t n = readRunLength(body, "Msg_BuildInEx_MyDetail_Recv", body.readShort(), 11);
     auto records = rt::Table::make();
     for (std::size_t k = 0; k < n; ++k) {
         auto entry = rt::Table::make();

@@ -51,7 +51,9 @@ Statement prepareOne(sqlite3* db, std::string_view sql, const char* operation)
     return statement;
 }
 
-void bind(sqlite3* db, sqlite3_stmt* statement, const rt::ValueList& values, const char* operation)
+}  // namespace
+
+void bindValues(sqlite3* db, sqlite3_stmt* statement, const rt::ValueList& values, const char* operation)
 {
     for (std::size_t i = 0; i < values.size(); ++i) {
         const rt::Value& v = values[i];
@@ -74,7 +76,7 @@ void bind(sqlite3* db, sqlite3_stmt* statement, const rt::ValueList& values, con
     }
 }
 
-rt::Value column(sqlite3_stmt* statement, int i)
+rt::Value columnValue(sqlite3_stmt* statement, int i)
 {
     switch (sqlite3_column_type(statement, i)) {
     case SQLITE_INTEGER:
@@ -91,6 +93,8 @@ rt::Value column(sqlite3_stmt* statement, int i)
     }
 }
 
+namespace {
+
 // Steps through every row into `rows`, logging each.
 void collect(rt::Runtime& rt, sqlite3* db, sqlite3_stmt* statement, Sqlite3Base::Rows& rows, const char* operation)
 {
@@ -105,7 +109,7 @@ void collect(rt::Runtime& rt, sqlite3* db, sqlite3_stmt* statement, Sqlite3Base:
         std::string line = "[SQLite] row " + std::to_string(rows.size() + 1);
         for (int i = 0; i < columns; ++i) {
             const char* name = sqlite3_column_name(statement, i);
-            rt::Value value = column(statement, i);
+            rt::Value value = columnValue(statement, i);
             line += '\t';
             line += name ? name : "";
             line += '=';
@@ -136,7 +140,7 @@ bool Sqlite3Base::_tableExist(std::string_view tableName) const
     constexpr const char* kOp = "_tableExist";
     sqlite3* db = database(kOp);
     Statement statement = prepare(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?", kOp);
-    bind(db, statement.get(), {tableName}, kOp);
+    bindValues(db, statement.get(), {tableName}, kOp);
     if (sqlite3_step(statement.get()) != SQLITE_ROW)
         fail(kOp, std::string("step failed: ") + sqlite3_errmsg(db));
     const bool exists = sqlite3_column_int64(statement.get(), 0) != 0;
@@ -162,7 +166,7 @@ int Sqlite3Base::stmtExec(std::string_view sql, const rt::ValueList& tableParas,
     sqlite3* db = database(kOp);
     cclog(rt_, "[SQLite] %s", sql);
     Statement statement = prepareOne(db, sql, kOp);
-    bind(db, statement.get(), tableParas, kOp);
+    bindValues(db, statement.get(), tableParas, kOp);
     if (paramNums) {
         const int count = sqlite3_bind_parameter_count(statement.get());
         if (count != *paramNums)
@@ -177,7 +181,7 @@ Sqlite3Base::Rows Sqlite3Base::_select(std::string_view sql, const rt::ValueList
     sqlite3* db = database(kOp);
     cclog(rt_, "[SQLite] %s", sql);
     Statement statement = prepareOne(db, sql, kOp);
-    bind(db, statement.get(), tableParas, kOp);
+    bindValues(db, statement.get(), tableParas, kOp);
     Rows rows;
     collect(rt_, db, statement.get(), rows, kOp);
     return rows;

@@ -31,6 +31,14 @@ public:
     using rt::AssertionError::AssertionError;
 };
 
+// Binds `values` to the statement's parameters 1, 2, … (nil as NULL, a
+// boolean as 1 or 0); a value of another kind, or a failed bind, throws
+// SqliteError naming `operation`.
+void bindValues(sqlite3* db, sqlite3_stmt* statement, const rt::ValueList& values, const char* operation);
+// Column `i` of the statement's current row: an integer, a number, a text
+// (blobs as their bytes) or nil for NULL.
+rt::Value columnValue(sqlite3_stmt* statement, int i);
+
 class Sqlite3Base {
 public:
     // One record per result row, a field per column (NULL leaves it absent).

@@ -47,6 +47,12 @@ std::shared_ptr<Proxy> lookupProxy(rt::Runtime& rt, const rt::Value& name, std::
 std::shared_ptr<Mediator> lookupMediator(rt::Runtime& rt, const rt::Value& name, std::string_view kind);
 std::shared_ptr<Controller> lookupController(rt::Runtime& rt, const rt::Value& name, std::string_view kind);
 
+// The registry's value for `key`; nil when the registry or the key is absent.
+inline rt::Value registryValue(const rt::TablePtr& registry, std::string_view key)
+{
+    return registry ? registry->get(key) : rt::Value();
+}
+
 // Fails an assertion naming the operation unless `name` is text.
 const std::string& requireText(const rt::Value& name, std::string_view operation);
 

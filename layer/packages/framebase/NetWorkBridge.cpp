@@ -25,6 +25,19 @@ OwnerKey ownerKey(const rt::Object* owner)
     return static_cast<OwnerKey>(reinterpret_cast<std::uintptr_t>(owner));
 }
 
+std::size_t readRunLength(zz::ZZBuffer& body, std::string_view reader, std::int16_t count, std::size_t minEntry,
+                          std::size_t after)
+{
+    if (count <= 0)
+        return 0;
+    const auto n = static_cast<std::size_t>(count);
+    const std::size_t needed = n * minEntry + after;
+    if (body.getReadableSize() < needed)
+        throw zz::BufferUnderflow(fmt::format("{}: a count of {} needs at least {} bytes, {} left", reader, n, needed,
+                                              body.getReadableSize()));
+    return n;
+}
+
 void NetWorkBridge::info(std::string_view line) const { rt_.engine().console().print(line); }
 
 template <class Fn>

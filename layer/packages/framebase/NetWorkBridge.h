@@ -109,6 +109,13 @@ private:
     engine::EventComponent events_;
 };
 
+// For readers: the length of a run of `count` entries of at least `minEntry`
+// bytes each, followed by `after` bytes, once it is sure to fit in what the
+// body has left (else zz::BufferUnderflow naming `reader`); a count that is
+// not positive runs nothing.
+std::size_t readRunLength(zz::ZZBuffer& body, std::string_view reader, std::int16_t count, std::size_t minEntry,
+                          std::size_t after = 0);
+
 // The global `NetWorkBridge`; fails an assertion when it does not exist.
 std::shared_ptr<NetWorkBridge> netWorkBridge(const rt::Runtime& rt);
 

@@ -65,16 +65,8 @@ protected:
             engine.director().mainLoop(0.25f);
     }
     void tap(const std::shared_ptr<engine::Node>& node) { testing_support::tapNode(engine.director(), node); }
-    void tap(const engine::Node& node)
-    {
-        const engine::Size s = node.getContentSize();
-        tapAt(node.convertToWorldSpace({s.width / 2, s.height / 2}));
-    }
-    void tapAt(engine::Vec2 world)
-    {
-        engine.director().injectTouch(engine::EventTouch::EventCode::Began, world);
-        engine.director().injectTouch(engine::EventTouch::EventCode::Ended, world);
-    }
+    void tap(const engine::Node& node) { tapAt(testing_support::worldCentre(node)); }
+    void tapAt(engine::Vec2 world) { testing_support::tapAt(engine.director(), world); }
     // `page` on the running scene.
     template <class T>
     std::shared_ptr<T> show(std::shared_ptr<T> page)
