@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the fuzz targets' seed inputs under tests/fuzz/NAME/seeds/:
-make_fuzz_seeds.py [ROOT]. Valid messages (those of the simulator's scripts
+make_fuzz_corpus.py [ROOT]. Valid messages (those of the simulator's scripts
 among them), their truncations, counts past the body; JSON documents; the
 simulator's scripts. Run it again after changing it; the output is committed."""
 import json
