@@ -133,7 +133,22 @@ bool readFields(Cursor& cursor, std::span<const WireField> fields, rt::Table& in
 
 }  // namespace
 
+constexpr std::array<WireField, 6> kMagicItems{{{Wire::String, "MagicName"},
+                                                {Wire::Int, "MagicID"},
+                                                {Wire::Int, "MagicCount"},
+                                                {Wire::String, "MagicUnit"},
+                                                {Wire::Int, "MagicFID"},
+                                                {Wire::Short, "MagicFunType"}}};
+constexpr std::array<LayoutStep, 6> kNetTestRet{{field(Wire::Int, "UserID"), field(Wire::String, "GameCash"),
+                                                 field(Wire::Int, "IssueType"), field(Wire::String, "Notify"),
+                                                 count(), group(kMagicItems)}};
+constexpr std::array<LayoutStep, 6> kNetTestMsg2{{field(Wire::Int, "_userid"), field(Wire::String, "_birthday"),
+                                                  field(Wire::Int, "_city"), field(Wire::String, "_cityName"),
+                                                  field(Wire::Int, "_province"), field(Wire::String, "_phone")}};
+
 namespace layouts {
+const ReplyLayout netTestRet{"Msg_Test_Ret", "looptab1", kNetTestRet};
+const ReplyLayout netTestMsg2{"Msg_msg2_resp", "", kNetTestMsg2};
 const ReplyLayout list{"Msg_BuildInEx_List_Recv", "ExShopItem", kList};
 const ReplyLayout goodBox{"Msg_BuildInEx_GoodBox_Recv", "", kGoodBox};
 const ReplyLayout detail{"Msg_BuildInEx_Detail_Recv", "", kDetail};

@@ -1,5 +1,5 @@
 #pragma once
-// The exchange center's reply layouts written out as data, and a parse of a
+// The message models' reply layouts written out as data, and a parse of a
 // body by them that shares no code with the readers: what a reader must give
 // for a body, or that it must refuse it.
 //
@@ -59,6 +59,8 @@ extern const ReplyLayout ruleDesc;    // 0x110903
 extern const ReplyLayout myReward;    // 0x110908
 extern const ReplyLayout myDetail;    // 0x110906
 extern const ReplyLayout commonResult;  // every common result, after its id
+extern const ReplyLayout netTestRet;    // the network test's 0x010137
+extern const ReplyLayout netTestMsg2;   // the network test's 0x010110
 }  // namespace layouts
 
 }  // namespace fuzz
