@@ -73,19 +73,19 @@ BootedLayer::~BootedLayer()
 
 std::shared_ptr<layer::BuildInExProxy> BootedLayer::exchangeProxy() { return layer::findBuildInExProxy(rt_); }
 
-Registrations BootedLayer::registrations(const std::vector<std::int32_t>& ids)
+std::vector<std::size_t> BootedLayer::registrations(const std::vector<std::int32_t>& ids)
 {
     const auto bridge = layer::netWorkBridge(rt_);
     const auto adapter = layer::netAdapter(rt_);
     const auto& filter = host_.msgFilter();
-    Registrations out;
+    std::vector<std::size_t> out;
     for (const std::int32_t id : ids) {
-        out.counts.push_back(bridge->readerCount(id));
-        out.counts.push_back(bridge->writerCount(id));
-        out.counts.push_back(adapter->msgEntryCount(id));
-        out.counts.push_back(adapter->rootMsgEntryCount(id));
-        out.counts.push_back(filter.isMsgIdRegistered(id));
-        out.counts.push_back(filter.isRootMsgIdRegistered(id));
+        out.push_back(bridge->readerCount(id));
+        out.push_back(bridge->writerCount(id));
+        out.push_back(adapter->msgEntryCount(id));
+        out.push_back(adapter->rootMsgEntryCount(id));
+        out.push_back(filter.isMsgIdRegistered(id));
+        out.push_back(filter.isRootMsgIdRegistered(id));
     }
     return out;
 }
@@ -108,8 +108,8 @@ EntryCall BootedLayer::call(HostEntry entry, std::span<const std::uint8_t> bytes
 {
     const std::vector<std::int32_t> all = exchangeIds(msgId);
     const std::vector<std::int32_t> others = exchangeIds(-1, msgId);
-    const Registrations before = registrations(all);
-    const Registrations othersBefore = registrations(others);
+    const auto before = registrations(all);
+    const auto othersBefore = registrations(others);
     const std::string storeBefore = exchangeStoreText();
     events_.clear();
 

@@ -18,13 +18,6 @@
 
 namespace fuzz {
 
-// Every registration the bridge, the adapter and the host filter hold for a
-// set of ids, comparable.
-struct Registrations {
-    std::vector<std::size_t> counts;
-    friend bool operator==(const Registrations&, const Registrations&) = default;
-};
-
 // One call of a host entry point, and what it changed.
 struct EntryCall {
     bool refused = false;               // it threw zz::BufferUnderflow
@@ -51,7 +44,8 @@ public:
     EntryCall call(HostEntry entry, std::span<const std::uint8_t> bytes, std::int32_t msgId);
 
 private:
-    Registrations registrations(const std::vector<std::int32_t>& ids);
+    // Every registration the bridge, the adapter and the host filter hold for the ids.
+    std::vector<std::size_t> registrations(const std::vector<std::int32_t>& ids);
     std::string exchangeStoreText() const;
 
     std::filesystem::path dir_;
