@@ -14,6 +14,7 @@
 #include "app/mediator/AuctionScene/AuctionOfferResult.h"
 #include "app/mediator/AuctionScene/AuctionOverLayer.h"
 #include "app/proxy/AuctionScene/AuctionSceneProxy.h"
+#include "tools/SimArgs.h"
 
 namespace hallsim {
 namespace {
@@ -65,15 +66,7 @@ OpenedPage openPage(rt::Runtime& rt, std::string_view name)
     for (const auto& [pageName, build] : kPages)
         if (name == pageName)
             return {build(rt), {}};
-    return {nullptr, "open: unknown page (" + pageNames() + ")"};
-}
-
-std::string pageNames()
-{
-    std::string names;
-    for (const auto& [pageName, build] : kPages)
-        names += (names.empty() ? "" : " ") + std::string(pageName);
-    return names;
+    return {nullptr, "open: unknown page " + brief(name) + " (the README lists the pages)"};
 }
 
 }  // namespace hallsim

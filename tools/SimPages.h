@@ -16,9 +16,7 @@ struct OpenedPage {
     std::string error;
 };
 
-// Builds the page `name` (see pageNames); the layer must have run.
+// Builds the page `name`; the layer must have run.
 OpenedPage openPage(rt::Runtime& rt, std::string_view name);
-// The names `open` takes, separated by blanks.
-std::string pageNames();
 
 }  // namespace hallsim

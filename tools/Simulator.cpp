@@ -179,7 +179,7 @@ void Simulator::openPage(std::istream& words)
 {
     const std::string name = word(words);
     if (name.empty())
-        return error("usage: open PAGE (" + pageNames() + ")");
+        return error("usage: open PAGE");
     if (!rt_.global("ProxyMgr").isObject())
         return error("open: the layer has not run yet");
     auto scene = engine_.director().getRunningScene();

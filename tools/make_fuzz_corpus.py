@@ -62,6 +62,16 @@ def my_detail_body(n, count=None):
     return body
 
 
+def net_test_ret_body(n, count=None):
+    body = int32(1001) + text("100") + int32(2) + text("hello") + short(n if count is None else count)
+    for k in range(n):
+        body += text("金币") + int32(7 + k) + int32(3) + text("个") + int32(70) + short(1)
+    return body
+
+
+def net_test_msg2_body(): return int32(1001) + text("1990-01-01") + int32(21) + text("上海") + int32(3) + text("13900000000")
+
+
 def root_message(i, user, result, reason, reason_type):
     return msg_id(i) + int32(user) + char(result) + text(reason) + short(reason_type)
 
@@ -106,7 +116,27 @@ READERS = {
     "buildinex_rule_desc_recv": (rule_desc_body, True),
     "buildinex_my_reward_recv": (my_reward_body, True),
     "buildinex_my_detail_recv": (my_detail_body, True),
+    "nettest_ret_recv": (net_test_ret_body, True),
+    "nettest_msg2_recv": (net_test_msg2_body, False),
 }
+
+
+def markup_seeds():
+    return {
+        "notice": "<font color='fff052' align='center'>Notice</font><br/>text &amp; more",
+        "nested": "<FONT color=\"ff0000\"><font align='right'>a</font>b</FONT><br>",
+        "unclosed": "<font color='12345'>x",
+        "deep": "<font>" * 20 + "x" + "</font>" * 20,
+    }
+
+
+def decoder_seeds():
+    return {
+        "object": '{"a": [1, 2.5, "x", null, true], "b": {"c": {}}}',
+        "deep": "[" * 70 + "]" * 70,
+        "malformed": '{"a": ',
+        "huge-number": "[1e400, -0.0, 12345678901234567890]",
+    }
 
 REPLIES = {0x110902: list_body(2), 0x110805: good_box_body(), 0x110904: detail_body(), 0x110905: detail_body(),
            0x110903: rule_desc_body(2), 0x110908: my_reward_body(2), 0x110906: my_detail_body(2)}
@@ -211,6 +241,8 @@ def main():
     write("prize_record", prize)
     write("auction_document", auction)
     write("hallsim_commands", script_seeds())
+    write("rich_markup", markup_seeds())
+    write("json_decorator", decoder_seeds())
 
 
 if __name__ == "__main__":
