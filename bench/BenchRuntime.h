@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "catalogue.h"
+#include "layer/catalogue.h"
 #include "engine/Engine.h"
 #include "host/Host.h"
 #include "runtime/Runtime.h"

@@ -9,10 +9,10 @@
 #include "BuildInEx/mediator/Bean/BIExConfirmBase.h"
 #include "BuildInEx/netMsgBean/BuildInExNet.h"
 #include "app/managers/ZZFacade.h"
-#include "catalogue.h"
+#include "layer/catalogue.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/ValueText.h"
-#include "main.h"
+#include "layer/main.h"
 #include "packages/framebase/NetWorkBridge.h"
 #include "packages/framebase/ZZNetAdapter.h"
 

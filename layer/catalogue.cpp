@@ -1,4 +1,4 @@
-#include "catalogue.h"
+#include "layer/catalogue.h"
 
 #include "BuildInEx/Custom/BuildInExConstant.h"
 #include "BuildInEx/controller/ControllerRegistry.h"
@@ -105,8 +105,8 @@
 #include "app/netMsgBean/testnetModel.h"
 #include "app/proxy/TestCase/NetTestProxy.h"
 #include "app/zzMacros.h"
-#include "config.h"
-#include "engineInit.h"
+#include "layer/config.h"
+#include "layer/engineInit.h"
 #include "packages/framebase/LogUtils.h"
 #include "packages/framebase/NetWorkBridge.h"
 #include "packages/framebase/ZZNetAdapter.h"

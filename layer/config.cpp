@@ -1,4 +1,4 @@
-#include "config.h"
+#include "layer/config.h"
 
 #include <cstdlib>
 

@@ -1,6 +1,6 @@
-#include "engineInit.h"
+#include "layer/engineInit.h"
 
-#include "config.h"
+#include "layer/config.h"
 #include "engine/Engine.h"
 
 namespace layer {

@@ -7,8 +7,8 @@
 
 #include "app/managers/SampleRows.h"
 #include "app/managers/ZZFacade.h"
-#include "catalogue.h"
-#include "main.h"
+#include "layer/catalogue.h"
+#include "layer/main.h"
 #include "tools/SimArgs.h"
 #include "tools/SimPages.h"
 #include "tools/SimInput.h"

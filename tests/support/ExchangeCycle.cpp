@@ -4,8 +4,8 @@
 #include "BuildInEx/event/BuildInExEvents.h"
 #include "BuildInEx/mediator/Bean/BIExConfirmBase.h"
 #include "BuildInEx/netMsgBean/BuildInExNet.h"
-#include "catalogue.h"
-#include "main.h"
+#include "layer/catalogue.h"
+#include "layer/main.h"
 #include "packages/framebase/NetWorkBridge.h"
 #include "tools/SimInput.h"
 

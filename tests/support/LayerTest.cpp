@@ -6,7 +6,7 @@
 #include <thread>
 #include <unistd.h>
 
-#include "main.h"
+#include "layer/main.h"
 
 namespace testing_support {
 

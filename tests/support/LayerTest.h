@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "catalogue.h"
+#include "layer/catalogue.h"
 #include "engine/Engine.h"
 #include "host/Host.h"
 #include "runtime/Runtime.h"

@@ -6,7 +6,7 @@
 
 #include "app/managers/SampleRows.h"
 #include "app/managers/ZZFacade.h"
-#include "main.h"
+#include "layer/main.h"
 #include "support/LayerTest.h"
 
 namespace testing_support {

@@ -1,6 +1,6 @@
 #include "packages/mvc/AppBase.h"
 
-#include "config.h"
+#include "layer/config.h"
 #include "engine/Engine.h"
 #include "packages/framebase/LogUtils.h"
 #include "runtime/Error.h"

@@ -20,7 +20,7 @@
 #include "engine/Button.h"
 #include "engine/EditBox.h"
 #include "engine/Label.h"
-#include "main.h"
+#include "layer/main.h"
 #include "packages/framebase/NetWorkBridge.h"
 #include "support/LayerTest.h"
 #include "support/NodeSearch.h"

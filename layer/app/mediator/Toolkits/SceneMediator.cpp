@@ -5,7 +5,7 @@
 #include "app/NodeRef.h"
 #include "app/event/CommonEvent.h"
 #include "app/managers/ComponentClass.h"
-#include "config.h"
+#include "layer/config.h"
 #include "engine/Engine.h"
 #include "host/Host.h"
 #include "runtime/Error.h"

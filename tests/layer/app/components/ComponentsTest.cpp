@@ -10,7 +10,7 @@
 #include "app/components/ZZTimer.h"
 #include "app/event/SoundEvent.h"
 #include "engine/Node.h"
-#include "main.h"
+#include "layer/main.h"
 #include "layer/app/components/ToolkitFixture.h"
 #include "runtime/Error.h"
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "catalogue.h"
+#include "layer/catalogue.h"
 #include "engine/Engine.h"
 #include "host/Host.h"
 #include "runtime/Error.h"

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "config.h"
+#include "layer/config.h"
 #include "support/LayerTest.h"
 
 namespace layer::testing {

@@ -20,7 +20,7 @@
 #include "app/proxy/Toolkits/TimerProxy.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
-#include "main.h"
+#include "layer/main.h"
 #include "support/LayerTest.h"
 #include "support/NodeSearch.h"
 
