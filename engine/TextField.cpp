@@ -6,17 +6,6 @@
 
 namespace engine {
 
-std::shared_ptr<TextField> TextField::create(Director& director, std::string_view placeholder,
-                                             std::string_view fontName, float fontSize)
-{
-    auto field = std::make_shared<TextField>();
-    field->setPlaceHolder(placeholder);
-    field->setFontName(fontName);
-    field->setFontSize(fontSize);
-    field->setUpTouch(director);
-    return field;
-}
-
 bool TextField::limited() const { return maxLengthEnabled_ && maxLength_ > 0; }
 
 long TextField::room() const

@@ -30,7 +30,22 @@ public:
     using EventListener = std::function<void(const std::shared_ptr<TextField>& sender, EventType type)>;
 
     static std::shared_ptr<TextField> create(Director& director, std::string_view placeholder = {},
-                                             std::string_view fontName = {}, float fontSize = Label::kDefaultFontSize);
+                                             std::string_view fontName = {}, float fontSize = Label::kDefaultFontSize)
+    {
+        return make<TextField>(director, placeholder, fontName, fontSize);
+    }
+    // A field of a type derived from TextField, set up as `create` does.
+    template <class T>
+    static std::shared_ptr<T> make(Director& director, std::string_view placeholder, std::string_view fontName,
+                                   float fontSize)
+    {
+        auto field = std::make_shared<T>();
+        field->setPlaceHolder(placeholder);
+        field->setFontName(fontName);
+        field->setFontSize(fontSize);
+        field->setUpTouch(director);
+        return field;
+    }
 
     const char* typeName() const override { return "TextField"; }
 

@@ -7,12 +7,7 @@ namespace zz {
 std::shared_ptr<ZZTextFieldEx> ZZTextFieldEx::create(engine::Director& director, std::string_view placeholder,
                                                      std::string_view fontName, float fontSize)
 {
-    auto field = std::make_shared<ZZTextFieldEx>();
-    field->setPlaceHolder(placeholder);
-    field->setFontName(fontName);
-    field->setFontSize(fontSize);
-    field->setUpTouch(director);
-    return field;
+    return make<ZZTextFieldEx>(director, placeholder, fontName, fontSize);
 }
 
 void ZZTextFieldEx::openIMEWithAt(std::string_view name)
