@@ -96,7 +96,11 @@ zz::ZZBufferPtr writeExchange(const rt::ValueList& params)
 {
     if (params.size() != 10)
         return nullptr;
+    std::size_t size = 4 + 4;
+    for (std::size_t i = 5; i < 10; ++i)
+        size += 2 + params[i].text()->size();
     auto buffer = zz::ZZBuffer::create();
+    buffer->reserve(size);
     for (std::size_t i = 0; i < 4; ++i)
         buffer->writeChar(static_cast<int>(*params[i].integer()));
     buffer->writeInt(static_cast<std::int32_t>(*params[4].integer()));

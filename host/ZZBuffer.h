@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -27,6 +28,8 @@ public:
     // From hexadecimal text (two digits a byte); nullptr when the text is not hexadecimal.
     static std::shared_ptr<ZZBuffer> fromHex(std::string_view hex);
 
+    // Room for n more bytes, so that a writer that knows its size grows the buffer once.
+    void reserve(std::size_t n) { bytes_.reserve(bytes_.size() + n); }
     void writeChar(int value);  // the low byte
     void writeShort(int value);
     void writeInt(std::int32_t value);
@@ -47,6 +50,8 @@ public:
     const std::vector<std::uint8_t>& bytes() const { return bytes_; }
     // Every byte written, lower-case hexadecimal.
     std::string toHex() const;
+    // Takes the bytes out, leaving the buffer empty.
+    std::vector<std::uint8_t> takeBytes();
 
 private:
     // Throws BufferUnderflow unless n bytes are left; consumes nothing.
@@ -58,5 +63,8 @@ private:
 };
 
 using ZZBufferPtr = std::shared_ptr<ZZBuffer>;
+
+// Appends the bytes to `out` in lower-case hexadecimal, two digits a byte.
+void appendHex(std::string& out, std::span<const std::uint8_t> bytes);
 
 }  // namespace zz

@@ -108,7 +108,11 @@ void NetWorkBridge::send(std::int32_t msgId, const rt::ValueList& params, const 
         info("<NetWorkBridge | send - builder is error?");
         return;
     }
-    rt_.host().netManager().send(*buffer);
+    // A buffer that nothing else holds gives its bytes to the host.
+    if (buffer.use_count() == 1)
+        rt_.host().netManager().send(std::move(*buffer));
+    else
+        rt_.host().netManager().send(*buffer);
 }
 
 void NetWorkBridge::send(const rt::Value& msgId, const rt::Value& params, const rt::ObjectPtr& target)
