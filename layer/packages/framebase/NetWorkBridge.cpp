@@ -1,5 +1,7 @@
 #include "packages/framebase/NetWorkBridge.h"
 
+#include <iterator>
+
 #include <fmt/format.h>
 
 #include "engine/Engine.h"
@@ -139,7 +141,9 @@ void NetWorkBridge::throughRecMsg(const rt::Value& buffer)
 void NetWorkBridge::throughRecMsg(zz::ZZBuffer& buffer)
 {
     const std::int32_t msgId = buffer.readChar3ToInt();
-    info(fmt::format("<NetWorkBridge | throughRecMsg - recv({:x})", msgId));
+    fmt::memory_buffer line;
+    fmt::format_to(std::back_inserter(line), "<NetWorkBridge | throughRecMsg - recv({:x})", msgId);
+    info(std::string_view(line.data(), line.size()));
     const zz::ZZBufferPtr body = buffer.readData(buffer.getReadableSize());
 
     auto it = readers_.find(msgId);
@@ -173,10 +177,16 @@ void NetWorkBridge::throughRecMsg(zz::ZZBuffer& buffer)
         record->set("msgId", msgId);
         record->set("msgTable", std::move(parsed));
         record->set("target", key);
-        engine::EventCustom event(std::string(events::EVENT_MSG_RECV), rt::ValueList{rt::Value(std::move(record))});
+        auto event = engine::EventCustom::withLastingName(msgRecvName_, rt::ValueList{rt::Value(std::move(record))});
         events_.dispatchEvent(event);
         body->resetReaderIndex();
     }
+}
+
+void NetWorkBridge::dispatchRootMsg(rt::TablePtr data)
+{
+    auto event = engine::EventCustom::withLastingName(rootMsgRecvName_, rt::ValueList{rt::Value(std::move(data))});
+    events_.dispatchEvent(event);
 }
 
 std::shared_ptr<NetWorkBridge> netWorkBridge(const rt::Runtime& rt)
@@ -218,9 +228,7 @@ void zuzuOnRootMessage(rt::Runtime& rt, zz::ZZBuffer& buffer)
     auto data = rt::Table::make();
     data->set("msgId", msgId);
     data->set("msgTable", std::move(record));
-    engine::EventCustom event(std::string(NetWorkBridge::events::EVENT_ROOT_MSG_RECV),
-                              rt::ValueList{rt::Value(std::move(data))});
-    bridge->dispatchEvent(event);
+    bridge->dispatchRootMsg(std::move(data));
 }
 
 rt::Value loadNetWorkBridge(rt::Runtime& rt)

@@ -82,6 +82,8 @@ public:
     }
     void removeEventListener(ListenerId id) { events_.removeEventListener(id); }
     void dispatchEvent(engine::EventCustom& event) { events_.dispatchEvent(event); }
+    // Raises EVENT_ROOT_MSG_RECV with the one userdata table.
+    void dispatchRootMsg(rt::TablePtr data);
 
 private:
     template <class Fn>
@@ -103,6 +105,9 @@ private:
     void info(std::string_view line) const;
 
     rt::Runtime& rt_;
+    // The event names, which every raised event refers to.
+    const std::string msgRecvName_{events::EVENT_MSG_RECV};
+    const std::string rootMsgRecvName_{events::EVENT_ROOT_MSG_RECV};
     Lists<Writer> writers_;
     Lists<Reader> readers_;
     int delivering_ = 0;  // nested deliveries under way
