@@ -76,6 +76,14 @@ void ZZBuffer::writeLengthAndString(std::string_view text) {
     bytes_.insert(bytes_.end(), text.begin(), text.end());
 }
 
+void ZZBuffer::setReaderIndex(std::size_t index) {
+    if (index > bytes_.size()) {
+        throw std::out_of_range("ZZBuffer::setReaderIndex: " + std::to_string(index) + " beyond " +
+                                std::to_string(bytes_.size()) + " bytes");
+    }
+    readIndex_ = index;
+}
+
 void ZZBuffer::need(std::size_t n, std::string_view what) const {
     const std::size_t left = getReadableSize();
     if (left < n) underflow(what, n, left);

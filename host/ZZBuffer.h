@@ -44,6 +44,9 @@ public:
     std::shared_ptr<ZZBuffer> readData(std::size_t n);
 
     std::size_t getReadableSize() const { return bytes_.size() - readIndex_; }
+    // The read position, from the first byte; setting one beyond the end throws std::out_of_range.
+    std::size_t readerIndex() const { return readIndex_; }
+    void setReaderIndex(std::size_t index);
     void markReaderIndex() { mark_ = readIndex_; }
     void resetReaderIndex() { readIndex_ = mark_; }
 

@@ -127,6 +127,8 @@ private:
 
     size_type lowerBound(std::string_view key) const noexcept
     {
+        if (size_ == 0 || data_[size_ - 1].first < key)
+            return size_;  // keys set in order append
         const auto* it = std::lower_bound(data_, data_ + size_, key,
                                           [](const value_type& e, std::string_view k) { return e.first < k; });
         return static_cast<size_type>(it - data_);

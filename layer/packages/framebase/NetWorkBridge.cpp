@@ -144,7 +144,13 @@ void NetWorkBridge::throughRecMsg(zz::ZZBuffer& buffer)
     fmt::memory_buffer line;
     fmt::format_to(std::back_inserter(line), "<NetWorkBridge | throughRecMsg - recv({:x})", msgId);
     info(std::string_view(line.data(), line.size()));
-    const zz::ZZBufferPtr body = buffer.readData(buffer.getReadableSize());
+    // The rest of the buffer is the body, read in place by every reader from
+    // its start; the whole buffer counts as read afterwards, however a reader ends.
+    const std::size_t bodyStart = buffer.readerIndex();
+    struct ReadWhole {
+        zz::ZZBuffer& buffer;
+        ~ReadWhole() { buffer.setReaderIndex(buffer.bytes().size()); }
+    } readWhole{buffer};
 
     auto it = readers_.find(msgId);
     if (it == readers_.end())
@@ -170,8 +176,8 @@ void NetWorkBridge::throughRecMsg(zz::ZZBuffer& buffer)
             continue;
         const OwnerKey key = list[i].key;
         const std::shared_ptr<const Reader> reader = list[i].fn;
-        body->markReaderIndex();
-        rt::Value parsed = (*reader)(msgId, *body);
+        buffer.setReaderIndex(bodyStart);
+        rt::Value parsed = (*reader)(msgId, buffer);
 
         auto record = rt::Table::make();
         record->set("msgId", msgId);
@@ -179,7 +185,6 @@ void NetWorkBridge::throughRecMsg(zz::ZZBuffer& buffer)
         record->set("target", key);
         auto event = engine::EventCustom::withLastingName(msgRecvName_, rt::ValueList{rt::Value(std::move(record))});
         events_.dispatchEvent(event);
-        body->resetReaderIndex();
     }
 }
 
@@ -212,11 +217,12 @@ void zuzuOnRootMessage(rt::Runtime& rt, zz::ZZBuffer& buffer)
     std::string reason = buffer.readLengthAndString();
     const std::int16_t reasonType = buffer.readShort();
 
+    // Set in key order, so that each field goes to the end of the record.
     auto record = rt::Table::make();
-    record->set(NetWorkBridge::kUserId, userId);
-    record->set(NetWorkBridge::kResult, result);
     record->set(NetWorkBridge::kReason, std::move(reason));
     record->set(NetWorkBridge::kReasonType, reasonType);
+    record->set(NetWorkBridge::kResult, result);
+    record->set(NetWorkBridge::kUserId, userId);
 
     cclog(rt, "通用消息id: %x", msgId);
     const auto bridge = rt.globalObject<NetWorkBridge>(kGlobal);

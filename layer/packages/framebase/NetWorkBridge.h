@@ -68,9 +68,10 @@ public:
     // `msgId` must be an integer and `params` a table (its list is the body).
     void send(const rt::Value& msgId, const rt::Value& params, const rt::ObjectPtr& target);
 
-    // Reads the id, copies the rest into a body, and runs every reader of the id
-    // from the body's start, raising EVENT_MSG_RECV after each. A read past the
-    // end throws zz::BufferUnderflow to the caller.
+    // Reads the id and runs every reader of the id on the rest of the buffer
+    // (the body) from its start, raising EVENT_MSG_RECV after each; the buffer
+    // is read to its end afterwards. A read past the end throws
+    // zz::BufferUnderflow to the caller.
     void throughRecMsg(zz::ZZBuffer& buffer);
     // Anything but a buffer prints a line and does nothing.
     void throughRecMsg(const rt::Value& buffer);
