@@ -11,6 +11,7 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 namespace rt {
@@ -73,7 +74,7 @@ public:
         const size_type at = lowerBound(k);
         if (at != size_ && data_[at].first == k)
             return {data_ + at, false};
-        return {insertAt(at, value_type(std::string(std::forward<K>(key)), V(std::forward<A>(args)...))), true};
+        return {insertAt(at, std::forward<K>(key), std::forward<A>(args)...), true};
     }
     template <class K, class... A>
     std::pair<iterator, bool> try_emplace(K&& key, A&&... args)
@@ -89,7 +90,7 @@ public:
             data_[at].second = std::forward<M>(value);
             return {data_ + at, false};
         }
-        return {insertAt(at, value_type(std::string(std::forward<K>(key)), V(std::forward<M>(value)))), true};
+        return {insertAt(at, std::forward<K>(key), std::forward<M>(value)), true};
     }
     V& operator[](std::string_view key) { return emplace(key).first->second; }
 
@@ -158,20 +159,32 @@ private:
         data_ = bigger;
         capacity_ = capacity;
     }
-    iterator insertAt(size_type at, value_type&& entry)
+    // Inserts (key, V(args...)) before position `at`; an entry that goes to
+    // the end of an array with room is made in place.
+    template <class K, class... A>
+    iterator insertAt(size_type at, K&& key, A&&... args)
     {
-        if (size_ == capacity_)
-            reserve(2 * capacity_);
-        if (at == size_) {
-            std::construct_at(data_ + size_, std::move(entry));
+        if (at == size_ && size_ < capacity_) {
+            std::construct_at(data_ + size_, std::piecewise_construct, std::forward_as_tuple(std::forward<K>(key)),
+                              std::forward_as_tuple(std::forward<A>(args)...));
         } else {
-            std::construct_at(data_ + size_, std::move(data_[size_ - 1]));
-            std::move_backward(data_ + at, data_ + size_ - 1, data_ + size_);
-            data_[at] = std::move(entry);
+            // Made first: the arguments may refer into the array that grows.
+            value_type entry(std::piecewise_construct, std::forward_as_tuple(std::forward<K>(key)),
+                             std::forward_as_tuple(std::forward<A>(args)...));
+            if (size_ == capacity_)
+                reserve(2 * capacity_);
+            if (at == size_) {
+                std::construct_at(data_ + size_, std::move(entry));
+            } else {
+                std::construct_at(data_ + size_, std::move(data_[size_ - 1]));
+                std::move_backward(data_ + at, data_ + size_ - 1, data_ + size_);
+                data_[at] = std::move(entry);
+            }
         }
         ++size_;
         return data_ + at;
     }
+
     void append(const FieldMap& other)
     {
         reserve(other.size_);
