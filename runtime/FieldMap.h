@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstring>
 #include <memory>
 #include <new>
 #include <string>
@@ -72,7 +71,7 @@ public:
     {
         const std::string_view k(key);
         const size_type at = lowerBound(k);
-        if (at != size_ && data_[at].first == k)
+        if (at != size_ && sameKey(data_[at].first, k))
             return {data_ + at, false};
         return {insertAt(at, std::forward<K>(key), std::forward<A>(args)...), true};
     }
@@ -86,7 +85,7 @@ public:
     {
         const std::string_view k(key);
         const size_type at = lowerBound(k);
-        if (at != size_ && data_[at].first == k) {
+        if (at != size_ && sameKey(data_[at].first, k)) {
             data_[at].second = std::forward<M>(value);
             return {data_ + at, false};
         }
@@ -126,26 +125,44 @@ private:
     value_type* inlineData() noexcept { return reinterpret_cast<value_type*>(inline_); }
     bool onHeap() const noexcept { return capacity_ > N; }
 
+    // Keys are short: compared here byte by byte (as unsigned bytes, the
+    // order of std::string) rather than through a library call.
+    static bool sameKey(std::string_view a, std::string_view b) noexcept
+    {
+        if (a.size() != b.size())
+            return false;
+        for (size_type i = 0; i < a.size(); ++i)
+            if (a[i] != b[i])
+                return false;
+        return true;
+    }
+    static bool keyBefore(std::string_view a, std::string_view b) noexcept
+    {
+        const size_type n = std::min(a.size(), b.size());
+        for (size_type i = 0; i < n; ++i)
+            if (a[i] != b[i])
+                return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
+        return a.size() < b.size();
+    }
+
     size_type lowerBound(std::string_view key) const noexcept
     {
-        if (size_ == 0 || data_[size_ - 1].first < key)
+        if (size_ == 0 || keyBefore(data_[size_ - 1].first, key))
             return size_;  // keys set in order append
         const auto* it = std::lower_bound(data_, data_ + size_, key,
-                                          [](const value_type& e, std::string_view k) { return e.first < k; });
+                                          [](const value_type& e, std::string_view k) { return keyBefore(e.first, k); });
         return static_cast<size_type>(it - data_);
     }
     size_type indexOf(std::string_view key) const noexcept
     {
         if (size_ <= kScanned) {
-            for (size_type i = 0; i < size_; ++i) {
-                const std::string& k = data_[i].first;
-                if (k.size() == key.size() && std::memcmp(k.data(), key.data(), key.size()) == 0)
+            for (size_type i = 0; i < size_; ++i)
+                if (sameKey(data_[i].first, key))
                     return i;
-            }
             return size_;
         }
         const size_type at = lowerBound(key);
-        return at != size_ && data_[at].first == key ? at : size_;
+        return at != size_ && sameKey(data_[at].first, key) ? at : size_;
     }
 
     void reserve(size_type capacity)

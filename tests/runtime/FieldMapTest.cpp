@@ -37,8 +37,9 @@ TEST(FieldMapTest, BehavesAsAnOrderedMap)
         Fields fields;
         Model model;
         for (int step = 0; step < 400; ++step) {
-            // Keys of different lengths and shared prefixes: "k", "k1", "k10", …
-            const std::string key = "k" + std::to_string(random() % keyCount) + (random() % 2 ? "" : "x");
+            // Keys of different lengths, shared prefixes and bytes above 0x7f: "k1", "k1x", "k10é", …
+            static constexpr const char* kSuffixes[] = {"", "x", "é"};
+            const std::string key = "k" + std::to_string(random() % keyCount) + kSuffixes[random() % 3];
             switch (random() % 4) {
             case 0:
             case 1: {
