@@ -27,13 +27,23 @@ private:
 class EventCustom : public Event {
 public:
     explicit EventCustom(std::string name, rt::ValueList args = {})
-        : Event(Type::Custom), userdata(std::move(args)), name_(std::move(name)) {}
-    const std::string& getEventName() const { return name_; }
+        : Event(Type::Custom), userdata(std::move(args)), own_(std::move(name)) {}
+    // An event whose name outlives it (a sender's constant): the name is not copied.
+    static EventCustom withLastingName(const std::string& name, rt::ValueList args)
+    {
+        return EventCustom(&name, std::move(args));
+    }
+
+    const std::string& getEventName() const { return lasting_ ? *lasting_ : own_; }
 
     rt::ValueList userdata;
 
 private:
-    std::string name_;
+    EventCustom(const std::string* lasting, rt::ValueList args)
+        : Event(Type::Custom), userdata(std::move(args)), lasting_(lasting) {}
+
+    std::string own_;
+    const std::string* lasting_ = nullptr;  // the name when set, else own_
 };
 
 class EventListener {

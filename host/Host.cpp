@@ -51,23 +51,49 @@ void Host::gotoCppMainScene() {
     sceneManager_.showHallScene();
 }
 
+void CallLog::keepRoom() {
+    if (lines_.size() < kKeptLines) return;
+    lines_.erase(lines_.begin());
+    if (!unwritten_.empty() && unwritten_.front().line == 0) unwritten_.erase(unwritten_.begin());
+    for (auto& entry : unwritten_) --entry.line;
+}
+
 void CallLog::record(std::string line) {
-    if (lines_.size() == kKeptLines) lines_.erase(lines_.begin());
+    keepRoom();
     lines_.push_back(std::move(line));
     if (observer_) observer_(lines_.back());
+}
+
+void CallLog::record(std::string text, std::vector<std::uint8_t> bytes) {
+    if (observer_) {
+        appendHex(text, bytes);
+        record(std::move(text));
+        return;
+    }
+    keepRoom();
+    lines_.push_back(std::move(text));
+    unwritten_.push_back({lines_.size() - 1, std::move(bytes)});
+}
+
+const std::vector<std::string>& CallLog::lines() const {
+    for (const auto& entry : unwritten_) appendHex(lines_[entry.line], entry.bytes);
+    unwritten_.clear();
+    return lines_;
 }
 
 std::string msgIdHex(std::int32_t msgId) {
     // At least six digits; an id beyond 24 bits keeps all of its digits.
     static constexpr char digits[] = "0123456789abcdef";
     auto u = static_cast<std::uint32_t>(msgId);
-    std::string hex;
+    char hex[8];
+    char* const end = hex + sizeof hex;
+    char* first = end;
     do {
-        hex.insert(hex.begin(), digits[u & 0xF]);
+        *--first = digits[u & 0xF];
         u >>= 4;
     } while (u != 0);
-    if (hex.size() < 6) hex.insert(0, 6 - hex.size(), '0');
-    return hex;
+    while (end - first < 6) *--first = '0';
+    return std::string(first, end);
 }
 
 std::string LuaDataBridge::getStrValueByKey(std::string_view key) const {
@@ -75,13 +101,23 @@ std::string LuaDataBridge::getStrValueByKey(std::string_view key) const {
     return it == strValues.end() ? std::string() : it->second;
 }
 
-void DeskNetManger::send(const ZZBuffer& buffer) {
-    const auto& b = buffer.bytes();
-    std::string line = "send ";
-    line += b.size() < 3 ? std::string("invalid") : msgIdHex(b[0] << 16 | b[1] << 8 | b[2]);
-    line += ' ';
-    line += buffer.toHex();
-    log_.record(std::move(line));
+namespace {
+
+// "send <id> ", the id being the first three bytes.
+std::string sendPrefix(const std::vector<std::uint8_t>& b) {
+    std::string text = "send ";
+    text += b.size() < 3 ? std::string("invalid") : msgIdHex(b[0] << 16 | b[1] << 8 | b[2]);
+    text += ' ';
+    return text;
+}
+
+}  // namespace
+
+void DeskNetManger::send(const ZZBuffer& buffer) { log_.record(sendPrefix(buffer.bytes()), buffer.bytes()); }
+
+void DeskNetManger::send(ZZBuffer&& buffer) {
+    std::string text = sendPrefix(buffer.bytes());
+    log_.record(std::move(text), buffer.takeBytes());
 }
 
 void MsgLuaFilter::registerMsgId(std::int32_t id) {

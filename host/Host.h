@@ -26,21 +26,36 @@ namespace zz {
 
 // Every host call, one line each ("send 110905 <hex>", "registerRootMsgId 110905", …).
 // The observer hears every line; the log keeps only the most recent ones, so a
-// long run does not grow it.
+// long run does not grow it. Bytes are kept as they are and written out in
+// hexadecimal only when their line is read or observed.
 class CallLog {
 public:
     using Observer = std::function<void(std::string_view line)>;
     static constexpr std::size_t kKeptLines = 1024;
 
     void record(std::string line);
+    // The line `text` followed by the bytes in lower-case hexadecimal.
+    void record(std::string text, std::vector<std::uint8_t> bytes);
     // The last kKeptLines lines at most, oldest first.
-    const std::vector<std::string>& lines() const { return lines_; }
-    void clear() { lines_.clear(); }
+    const std::vector<std::string>& lines() const;
+    void clear()
+    {
+        lines_.clear();
+        unwritten_.clear();
+    }
     // Called with every line as it is recorded.
     void setObserver(Observer observer) { observer_ = std::move(observer); }
 
 private:
-    std::vector<std::string> lines_;
+    // Bytes still to be appended to lines_[line].
+    struct Unwritten {
+        std::size_t line;
+        std::vector<std::uint8_t> bytes;
+    };
+    void keepRoom();
+
+    mutable std::vector<std::string> lines_;
+    mutable std::vector<Unwritten> unwritten_;  // by line, ascending
     Observer observer_;
 };
 
@@ -71,6 +86,8 @@ public:
     // Logs "send <id> <whole buffer in hex>"; the id is the buffer's first three bytes,
     // "invalid" when it has fewer.
     void send(const ZZBuffer& buffer);
+    // The same; the bytes move into the log and the buffer is left empty.
+    void send(ZZBuffer&& buffer);
 
 private:
     CallLog& log_;

@@ -72,9 +72,16 @@ void ZZBuffer::writeLengthAndString(std::string_view text) {
                                 std::to_string(text.size()) + " bytes, at most " +
                                 std::to_string(kMaxStringBytes) + " fit");
     }
-    bytes_.reserve(bytes_.size() + 2 + text.size());
     writeShort(static_cast<int>(text.size()));
     bytes_.insert(bytes_.end(), text.begin(), text.end());
+}
+
+void ZZBuffer::setReaderIndex(std::size_t index) {
+    if (index > bytes_.size()) {
+        throw std::out_of_range("ZZBuffer::setReaderIndex: " + std::to_string(index) + " beyond " +
+                                std::to_string(bytes_.size()) + " bytes");
+    }
+    readIndex_ = index;
 }
 
 void ZZBuffer::need(std::size_t n, std::string_view what) const {
@@ -131,12 +138,26 @@ std::shared_ptr<ZZBuffer> ZZBuffer::readData(std::size_t n) {
 }
 
 std::string ZZBuffer::toHex() const {
-    std::string hex(bytes_.size() * 2, '\0');
-    for (std::size_t i = 0; i < bytes_.size(); ++i) {
-        hex[2 * i] = kHexDigits[bytes_[i] >> 4];
-        hex[2 * i + 1] = kHexDigits[bytes_[i] & 0xF];
-    }
+    std::string hex;
+    appendHex(hex, bytes_);
     return hex;
+}
+
+std::vector<std::uint8_t> ZZBuffer::takeBytes() {
+    std::vector<std::uint8_t> taken = std::move(bytes_);
+    bytes_.clear();
+    readIndex_ = 0;
+    mark_ = 0;
+    return taken;
+}
+
+void appendHex(std::string& out, std::span<const std::uint8_t> bytes) {
+    std::size_t at = out.size();
+    out.resize(at + bytes.size() * 2);
+    for (const std::uint8_t byte : bytes) {
+        out[at++] = kHexDigits[byte >> 4];
+        out[at++] = kHexDigits[byte & 0xF];
+    }
 }
 
 }  // namespace zz

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -27,6 +28,8 @@ public:
     // From hexadecimal text (two digits a byte); nullptr when the text is not hexadecimal.
     static std::shared_ptr<ZZBuffer> fromHex(std::string_view hex);
 
+    // Room for n more bytes, so that a writer that knows its size grows the buffer once.
+    void reserve(std::size_t n) { bytes_.reserve(bytes_.size() + n); }
     void writeChar(int value);  // the low byte
     void writeShort(int value);
     void writeInt(std::int32_t value);
@@ -41,12 +44,17 @@ public:
     std::shared_ptr<ZZBuffer> readData(std::size_t n);
 
     std::size_t getReadableSize() const { return bytes_.size() - readIndex_; }
+    // The read position, from the first byte; setting one beyond the end throws std::out_of_range.
+    std::size_t readerIndex() const { return readIndex_; }
+    void setReaderIndex(std::size_t index);
     void markReaderIndex() { mark_ = readIndex_; }
     void resetReaderIndex() { readIndex_ = mark_; }
 
     const std::vector<std::uint8_t>& bytes() const { return bytes_; }
     // Every byte written, lower-case hexadecimal.
     std::string toHex() const;
+    // Takes the bytes out, leaving the buffer empty.
+    std::vector<std::uint8_t> takeBytes();
 
 private:
     // Throws BufferUnderflow unless n bytes are left; consumes nothing.
@@ -58,5 +66,8 @@ private:
 };
 
 using ZZBufferPtr = std::shared_ptr<ZZBuffer>;
+
+// Appends the bytes to `out` in lower-case hexadecimal, two digits a byte.
+void appendHex(std::string& out, std::span<const std::uint8_t> bytes);
 
 }  // namespace zz

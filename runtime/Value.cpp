@@ -152,15 +152,10 @@ const Value& Table::at(std::size_t k) const
 
 void Table::set(std::string_view key, Value v)
 {
-    auto it = fields.find(key);
-    if (v.isNil()) {
-        if (it != fields.end())
-            fields.erase(it);
-    } else if (it != fields.end()) {
-        it->second = std::move(v);
-    } else {
-        fields.emplace(std::string(key), std::move(v));
-    }
+    if (v.isNil())
+        fields.erase(key);
+    else
+        fields.insert_or_assign(key, std::move(v));
 }
 
 std::optional<double> toNumber(const Value& value)

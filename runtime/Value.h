@@ -13,6 +13,8 @@
 #include <variant>
 #include <vector>
 
+#include "runtime/FieldMap.h"
+
 namespace rt {
 
 class Value;
@@ -99,10 +101,15 @@ private:
     std::variant<std::monostate, bool, std::int64_t, double, std::string, TablePtr, ObjectPtr, FunctionPtr> v_;
 };
 
-// A record with a positional part (element k at list[k - 1]) and named fields.
+// A record with a positional part (element k at list[k - 1]) and named fields
+// in key order; a record of up to kInlineFields fields keeps them in itself.
 struct Table {
+    static constexpr std::size_t kInlineFields = 4;
+
+    Table() noexcept {}  // not zero-filled first by make_shared
+
     ValueList list;
-    std::map<std::string, Value, std::less<>> fields;
+    FieldMap<Value, kInlineFields> fields;
 
     static TablePtr make() { return std::make_shared<Table>(); }
     static TablePtr makeList(ValueList items);

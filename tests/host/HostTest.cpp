@@ -72,6 +72,46 @@ TEST(HostTest, SendLogsIdAndWholeBuffer) {
               (Lines{"send 110905 11090501ffffffff", "send invalid 1109", "send invalid "}));
 }
 
+TEST(HostTest, SentBytesAreTheBytesAtTheSend) {
+    zz::Host host;
+    auto kept = zz::ZZBuffer::fromHex("110905aa");
+    host.netManager().send(*kept);
+    kept->writeChar(0xbb);  // written after the send: not in its line
+    auto moved = zz::ZZBuffer::fromHex("010203");
+    host.netManager().send(std::move(*moved));
+    EXPECT_TRUE(moved->bytes().empty());
+    host.callLog().record("toast hi");
+    const Lines expected{"send 110905 110905aa", "send 010203 010203", "toast hi"};
+    EXPECT_EQ(host.callLog().lines(), expected);
+    EXPECT_EQ(host.callLog().lines(), expected);  // a second read writes nothing twice
+}
+
+TEST(HostTest, SentLinesRollOutUnreadAndTheObserverHearsThemWhole) {
+    zz::CallLog log;
+    const std::size_t total = zz::CallLog::kKeptLines + 5;
+    for (std::size_t i = 0; i < total; ++i) {
+        if (i % 2 == 0) log.record("send ", {static_cast<std::uint8_t>(i & 0xFF)});
+        else log.record("line " + std::to_string(i));
+    }
+    const auto& lines = log.lines();
+    ASSERT_EQ(lines.size(), zz::CallLog::kKeptLines);
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        const std::size_t i = total - zz::CallLog::kKeptLines + k;
+        std::string want = "line " + std::to_string(i);
+        if (i % 2 == 0) {
+            want = "send ";
+            zz::appendHex(want, std::vector<std::uint8_t>{static_cast<std::uint8_t>(i & 0xFF)});
+        }
+        ASSERT_EQ(lines[k], want) << "line " << k;
+    }
+
+    Lines seen;
+    log.setObserver([&](std::string_view line) { seen.emplace_back(line); });
+    log.record("send ", {0x0a, 0xff});
+    EXPECT_EQ(seen, (Lines{"send 0aff"}));
+    EXPECT_EQ(log.lines().back(), "send 0aff");
+}
+
 TEST(HostTest, FilterRegistrationsAreLoggedEveryTime) {
     zz::Host host;
     auto& filter = host.msgFilter();

@@ -113,6 +113,18 @@ TEST(ZZBufferTest, MarkAndResetReadIndex) {
     EXPECT_EQ(buf->readChar(), 0x0a);
 }
 
+TEST(ZZBufferTest, ReaderIndexMovesWithinTheBytesOnly) {
+    auto buf = ZZBuffer::fromBytes({0x11, 0x09, 0x05, 0x7f});
+    buf->readChar3ToInt();
+    EXPECT_EQ(buf->readerIndex(), 3u);
+    buf->setReaderIndex(1);
+    EXPECT_EQ(buf->readShort(), 0x0905);
+    buf->setReaderIndex(4);
+    EXPECT_EQ(buf->getReadableSize(), 0u);
+    EXPECT_THROW(buf->setReaderIndex(5), std::out_of_range);
+    EXPECT_EQ(buf->readerIndex(), 4u);
+}
+
 TEST(ZZBufferTest, ReadPastTheEndThrowsAndConsumesNothing) {
     struct Case {
         const char* name;

@@ -19,6 +19,18 @@ struct Slot {
     Kind kind;
     std::string_view name;
 };
+
+// Bytes a checked value takes on the wire.
+std::size_t wireSize(Kind kind, const rt::Value& v)
+{
+    switch (kind) {
+    case Kind::Char: return 1;
+    case Kind::Int: return 4;
+    case Kind::String: return 2 + v.text()->size();
+    }
+    return 0;
+}
+
 struct Layout {
     std::int32_t msgId;
     std::string_view writer;
@@ -175,7 +187,11 @@ zz::ZZBufferPtr BuildInExNet::write(std::int32_t msgId, const rt::ValueList& bod
         flog(rt_, kLogTag, "%s", *error);
         return nullptr;
     }
+    std::size_t size = 0;
+    for (std::size_t k = 0; k < body.size(); ++k)
+        size += wireSize(layout.slots[k].kind, body[k]);
     auto buffer = zz::ZZBuffer::create();
+    buffer->reserve(size);
     for (std::size_t k = 0; k < body.size(); ++k) {
         const rt::Value& v = body[k];
         switch (layout.slots[k].kind) {

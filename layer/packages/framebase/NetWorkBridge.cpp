@@ -1,5 +1,7 @@
 #include "packages/framebase/NetWorkBridge.h"
 
+#include <iterator>
+
 #include <fmt/format.h>
 
 #include "engine/Engine.h"
@@ -121,7 +123,11 @@ void NetWorkBridge::send(std::int32_t msgId, const rt::ValueList& params, const 
         info("<NetWorkBridge | send - builder is error?");
         return;
     }
-    rt_.host().netManager().send(*buffer);
+    // A buffer that nothing else holds gives its bytes to the host.
+    if (buffer.use_count() == 1)
+        rt_.host().netManager().send(std::move(*buffer));
+    else
+        rt_.host().netManager().send(*buffer);
 }
 
 void NetWorkBridge::send(const rt::Value& msgId, const rt::Value& params, const rt::ObjectPtr& target)
@@ -148,8 +154,16 @@ void NetWorkBridge::throughRecMsg(const rt::Value& buffer)
 void NetWorkBridge::throughRecMsg(zz::ZZBuffer& buffer)
 {
     const std::int32_t msgId = buffer.readChar3ToInt();
-    info(fmt::format("<NetWorkBridge | throughRecMsg - recv({:x})", msgId));
-    const zz::ZZBufferPtr body = buffer.readData(buffer.getReadableSize());
+    fmt::memory_buffer line;
+    fmt::format_to(std::back_inserter(line), "<NetWorkBridge | throughRecMsg - recv({:x})", msgId);
+    info(std::string_view(line.data(), line.size()));
+    // The rest of the buffer is the body, read in place by every reader from
+    // its start; the whole buffer counts as read afterwards, however a reader ends.
+    const std::size_t bodyStart = buffer.readerIndex();
+    struct ReadWhole {
+        zz::ZZBuffer& buffer;
+        ~ReadWhole() { buffer.setReaderIndex(buffer.bytes().size()); }
+    } readWhole{buffer};
 
     auto it = readers_.find(msgId);
     if (it == readers_.end())
@@ -175,17 +189,22 @@ void NetWorkBridge::throughRecMsg(zz::ZZBuffer& buffer)
             continue;
         const OwnerKey key = list[i].key;
         const std::shared_ptr<const Reader> reader = list[i].fn;
-        body->markReaderIndex();
-        rt::Value parsed = (*reader)(msgId, *body);
+        buffer.setReaderIndex(bodyStart);
+        rt::Value parsed = (*reader)(msgId, buffer);
 
         auto record = rt::Table::make();
         record->set("msgId", msgId);
         record->set("msgTable", std::move(parsed));
         record->set("target", key);
-        engine::EventCustom event(std::string(events::EVENT_MSG_RECV), rt::ValueList{rt::Value(std::move(record))});
+        auto event = engine::EventCustom::withLastingName(msgRecvName_, rt::ValueList{rt::Value(std::move(record))});
         events_.dispatchEvent(event);
-        body->resetReaderIndex();
     }
+}
+
+void NetWorkBridge::dispatchRootMsg(rt::TablePtr data)
+{
+    auto event = engine::EventCustom::withLastingName(rootMsgRecvName_, rt::ValueList{rt::Value(std::move(data))});
+    events_.dispatchEvent(event);
 }
 
 std::shared_ptr<NetWorkBridge> netWorkBridge(const rt::Runtime& rt)
@@ -211,11 +230,12 @@ void zuzuOnRootMessage(rt::Runtime& rt, zz::ZZBuffer& buffer)
     std::string reason = buffer.readLengthAndString();
     const std::int16_t reasonType = buffer.readShort();
 
+    // Set in key order, so that each field goes to the end of the record.
     auto record = rt::Table::make();
-    record->set(NetWorkBridge::kUserId, userId);
-    record->set(NetWorkBridge::kResult, result);
     record->set(NetWorkBridge::kReason, std::move(reason));
     record->set(NetWorkBridge::kReasonType, reasonType);
+    record->set(NetWorkBridge::kResult, result);
+    record->set(NetWorkBridge::kUserId, userId);
 
     cclog(rt, "通用消息id: %x", msgId);
     const auto bridge = rt.globalObject<NetWorkBridge>(kGlobal);
@@ -227,9 +247,7 @@ void zuzuOnRootMessage(rt::Runtime& rt, zz::ZZBuffer& buffer)
     auto data = rt::Table::make();
     data->set("msgId", msgId);
     data->set("msgTable", std::move(record));
-    engine::EventCustom event(std::string(NetWorkBridge::events::EVENT_ROOT_MSG_RECV),
-                              rt::ValueList{rt::Value(std::move(data))});
-    bridge->dispatchEvent(event);
+    bridge->dispatchRootMsg(std::move(data));
 }
 
 rt::Value loadNetWorkBridge(rt::Runtime& rt)

@@ -68,9 +68,10 @@ public:
     // `msgId` must be an integer and `params` a table (its list is the body).
     void send(const rt::Value& msgId, const rt::Value& params, const rt::ObjectPtr& target);
 
-    // Reads the id, copies the rest into a body, and runs every reader of the id
-    // from the body's start, raising EVENT_MSG_RECV after each. A read past the
-    // end throws zz::BufferUnderflow to the caller.
+    // Reads the id and runs every reader of the id on the rest of the buffer
+    // (the body) from its start, raising EVENT_MSG_RECV after each; the buffer
+    // is read to its end afterwards. A read past the end throws
+    // zz::BufferUnderflow to the caller.
     void throughRecMsg(zz::ZZBuffer& buffer);
     // Anything but a buffer prints a line and does nothing.
     void throughRecMsg(const rt::Value& buffer);
@@ -82,6 +83,8 @@ public:
     }
     void removeEventListener(ListenerId id) { events_.removeEventListener(id); }
     void dispatchEvent(engine::EventCustom& event) { events_.dispatchEvent(event); }
+    // Raises EVENT_ROOT_MSG_RECV with the one userdata table.
+    void dispatchRootMsg(rt::TablePtr data);
 
 private:
     template <class Fn>
@@ -103,6 +106,9 @@ private:
     void info(std::string_view line) const;
 
     rt::Runtime& rt_;
+    // The event names, which every raised event refers to.
+    const std::string msgRecvName_{events::EVENT_MSG_RECV};
+    const std::string rootMsgRecvName_{events::EVENT_ROOT_MSG_RECV};
     Lists<Writer> writers_;
     Lists<Reader> readers_;
     int delivering_ = 0;  // nested deliveries under way

@@ -105,6 +105,34 @@ TEST_F(NetWorkBridgeTest, EachReaderStartsAtTheBodyAndFeedsOnlyItsOwnersCallback
     EXPECT_THAT(heard, ElementsAre("read A", "cbA 1116421 A 7", "read B", "cbB 1116421 B 7"));
 }
 
+TEST_F(NetWorkBridgeTest, TheHostsBufferIsReadToItsEndAndKeepsItsMark)
+{
+    bridge->setMsgReadReflex(kId, intReader("A"), ownerA);
+    bridge->setMsgReadReflex(kId, intReader("B"), ownerB);
+    const struct {
+        const char* name;
+        zz::ZZBufferPtr buffer;
+        bool throws;
+    } cases[] = {
+        // A byte before the message, read and marked by the host.
+        {"delivered", zz::ZZBuffer::fromHex("5511090500000007"), false},
+        {"no reader", zz::ZZBuffer::fromHex("5511090600000007"), false},
+        {"truncated", zz::ZZBuffer::fromHex("551109050001"), true},
+    };
+    for (const auto& c : cases) {
+        c.buffer->readChar();
+        c.buffer->markReaderIndex();
+        if (c.throws)
+            EXPECT_THROW(layer::zuzuOnMessage(rt, *c.buffer), zz::BufferUnderflow) << c.name;
+        else
+            layer::zuzuOnMessage(rt, *c.buffer);
+        EXPECT_EQ(c.buffer->getReadableSize(), 0u) << c.name;
+        c.buffer->resetReaderIndex();
+        EXPECT_EQ(c.buffer->readerIndex(), 1u) << c.name;
+    }
+    EXPECT_THAT(heard, ElementsAre("read A", "read B"));
+}
+
 TEST_F(NetWorkBridgeTest, RegisteringTwiceKeepsOneEntryAndTellsTheFilterOnce)
 {
     struct Kind {

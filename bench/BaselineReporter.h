@@ -1,0 +1,31 @@
+#pragma once
+// The console report, closed by a table that puts every figure beside its
+// plain-C++ baseline (the benchmark of the same name with "_Plain" after the
+// function name), with the ratio of their CPU times and the allocations per
+// operation of each. With repetitions the medians are compared.
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace bench_support {
+
+class BaselineReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override;
+    void Finalize() override;
+
+private:
+    struct Figure {
+        double cpuTime = 0;
+        std::string unit;
+        double allocs = -1;  // -1: not counted
+        bool median = false;
+    };
+    std::map<std::string, Figure> figures_;
+    std::vector<std::string> order_;
+};
+
+}  // namespace bench_support
