@@ -9,12 +9,15 @@ constexpr std::size_t kMaxErrorBytes = 120;
 
 // Whether arrays and objects outside strings nest deeper than `limit`. Exact
 // for valid JSON; for other text the parser refuses it at its first fault.
+// The parser takes a NUL byte for the end of the text, and so does this.
 bool nestsDeeperThan(std::string_view text, int limit)
 {
     int depth = 0;
     bool inString = false;
     bool escaped = false;
     for (const char c : text) {
+        if (c == '\0')
+            return false;
         if (inString) {
             if (escaped)
                 escaped = false;
