@@ -18,8 +18,8 @@ public:
     explicit AllocationsPerIteration(benchmark::State& state) : state_(state), start_(allocationCount()) {}
     ~AllocationsPerIteration()
     {
-        state_.counters["allocs"] = benchmark::Counter(static_cast<double>(allocationCount() - start_),
-                                                       benchmark::Counter::kAvgIterations);
+        state_.counters["allocs"]
+            = benchmark::Counter(static_cast<double>(allocationCount() - start_), benchmark::Counter::kAvgIterations);
     }
     AllocationsPerIteration(const AllocationsPerIteration&) = delete;
     AllocationsPerIteration& operator=(const AllocationsPerIteration&) = delete;

@@ -7,16 +7,15 @@
 #include <filesystem>
 #include <string>
 
-#include "layer/catalogue.h"
 #include "engine/Engine.h"
 #include "host/Host.h"
+#include "layer/catalogue.h"
 #include "runtime/Runtime.h"
 
 namespace bench_support {
 
 struct BenchDir {
-    BenchDir()
-        : path(std::filesystem::temp_directory_path() / ("layer-bench-" + std::to_string(::getpid())))
+    BenchDir() : path(std::filesystem::temp_directory_path() / ("layer-bench-" + std::to_string(::getpid())))
     {
         std::filesystem::create_directories(path);
     }

@@ -75,8 +75,8 @@ struct PlainReader {
     std::int32_t integer()
     {
         const std::uint8_t* p = take(4);
-        return static_cast<std::int32_t>(std::uint32_t{p[0]} << 24 | std::uint32_t{p[1]} << 16 |
-                                         std::uint32_t{p[2]} << 8 | std::uint32_t{p[3]});
+        return static_cast<std::int32_t>(std::uint32_t{p[0]} << 24 | std::uint32_t{p[1]} << 16
+                                         | std::uint32_t{p[2]} << 8 | std::uint32_t{p[3]});
     }
     std::int32_t id()
     {
@@ -196,9 +196,8 @@ struct Answer {
 void BM_ReceiveAnswer_Plain(benchmark::State& state)
 {
     std::int64_t heard = 0;
-    std::function<void(std::int32_t, const Answer&)> callback = [&heard](std::int32_t, const Answer& answer) {
-        heard += answer.value;
-    };
+    std::function<void(std::int32_t, const Answer&)> callback
+        = [&heard](std::int32_t, const Answer& answer) { heard += answer.value; };
     benchmark::DoNotOptimize(callback);  // called as an unknown function
     std::vector<std::uint8_t> message{0x11, 0x09, 0x02, 0};
     putShort(message, 1);
@@ -257,8 +256,8 @@ struct CommonResult {
 void BM_ReceiveCommonResult_Plain(benchmark::State& state)
 {
     std::int64_t heard = 0;
-    std::function<void(std::int32_t, const CommonResult&)> callback =
-        [&heard](std::int32_t, const CommonResult& record) { heard += record.reasonType; };
+    std::function<void(std::int32_t, const CommonResult&)> callback
+        = [&heard](std::int32_t, const CommonResult& record) { heard += record.reasonType; };
     benchmark::DoNotOptimize(callback);  // called as an unknown function
     std::vector<std::uint8_t> message{0x11, 0x09, 0x05};
     putInt(message, 1234);

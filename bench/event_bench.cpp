@@ -19,8 +19,9 @@ void BM_FacadeDispatch(benchmark::State& state)
     std::int64_t heard = 0;
     std::vector<std::shared_ptr<engine::EventListenerCustom>> listeners;
     for (std::int64_t i = 0; i < state.range(0); ++i)
-        listeners.push_back(facade->addCustomEventListener(
-            "bench_event", [&heard](engine::EventCustom& e) { heard += static_cast<std::int64_t>(e.userdata.size()); }));
+        listeners.push_back(facade->addCustomEventListener("bench_event", [&heard](engine::EventCustom& e) {
+            heard += static_cast<std::int64_t>(e.userdata.size());
+        }));
 
     bench_support::AllocationsPerIteration allocs(state);
     for (auto _ : state)

@@ -22,8 +22,8 @@ void BM_TimerFrame(benchmark::State& state)
     const std::int64_t count = state.range(0);
     // Endless timers of one second: in a frame of 1/60 s about one in sixty fires.
     for (std::int64_t i = 0; i < count; ++i)
-        timers->addTimer("bench_" + std::to_string(i), [&fired] { ++fired; }, 1.0, -1.0,
-                         static_cast<double>(i % 60) / 60.0);
+        timers->addTimer(
+            "bench_" + std::to_string(i), [&fired] { ++fired; }, 1.0, -1.0, static_cast<double>(i % 60) / 60.0);
 
     bench_support::AllocationsPerIteration allocs(state);
     for (auto _ : state)

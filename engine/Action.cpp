@@ -146,10 +146,7 @@ void MoveTo::startWithTarget(Node& target)
     start_ = target.getPosition();
 }
 
-void MoveTo::update(Node& target, float t)
-{
-    target.setPosition(lerp(start_.x, end_.x, t), lerp(start_.y, end_.y, t));
-}
+void MoveTo::update(Node& target, float t) { target.setPosition(lerp(start_.x, end_.x, t), lerp(start_.y, end_.y, t)); }
 
 std::shared_ptr<MoveBy> MoveBy::create(float duration, Vec2 delta)
 {
@@ -232,8 +229,7 @@ void RemoveSelf::fire(Node& target)
 
 ActionGroup::ActionGroup(std::vector<ActionPtr> actions, float duration)
     : Action(duration), actions_(std::move(actions))
-{
-}
+{}
 
 void ActionGroup::startWithTarget(Node& target)
 {
@@ -272,8 +268,7 @@ std::shared_ptr<Sequence> Sequence::create(std::vector<ActionPtr> actions)
 
 Sequence::Sequence(std::vector<ActionPtr> actions, std::vector<double> ends, float duration)
     : ActionGroup(std::move(actions), duration), ends_(std::move(ends))
-{
-}
+{}
 
 void Sequence::startWithTarget(Node& target)
 {
@@ -336,8 +331,7 @@ std::shared_ptr<Spawn> Spawn::create(std::vector<ActionPtr> actions)
 
 Spawn::Spawn(std::vector<ActionPtr> actions, float duration)
     : ActionGroup(std::move(actions), duration), ended_(actions_.size(), 0)
-{
-}
+{}
 
 void Spawn::startWithTarget(Node& target)
 {
@@ -400,8 +394,7 @@ Repeat::Repeat(ActionPtr action, unsigned times)
     : Action(static_cast<float>(static_cast<double>(action->getDuration()) * times)),
       inner_(std::move(action)),
       times_(times)
-{
-}
+{}
 
 void Repeat::startWithTarget(Node& target)
 {
@@ -499,8 +492,7 @@ void RepeatForever::advance(Node& target, double dt)
 
 EaseRateAction::EaseRateAction(ActionPtr action, float rate)
     : Action(action ? action->getDuration() : 0), inner_(std::move(action)), rate_(rate)
-{
-}
+{}
 
 void EaseRateAction::startWithTarget(Node& target)
 {

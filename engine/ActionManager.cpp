@@ -131,8 +131,8 @@ std::shared_ptr<Action> Node::getActionByTag(int tag) const
 
 std::size_t Node::getNumberOfRunningActions() const
 {
-    return static_cast<std::size_t>(
-        std::count_if(actions_.begin(), actions_.end(), [](const std::shared_ptr<Action>& a) { return a->isRunning(); }));
+    return static_cast<std::size_t>(std::count_if(actions_.begin(), actions_.end(),
+                                                  [](const std::shared_ptr<Action>& a) { return a->isRunning(); }));
 }
 
 void Node::cleanup()

@@ -34,8 +34,7 @@ public:
                                                   rt::TablePtr userInfo = nullptr);
     AnimationFrame(std::shared_ptr<SpriteFrame> frame, float delayUnits, rt::TablePtr userInfo)
         : frame_(std::move(frame)), delayUnits_(delayUnits), userInfo_(std::move(userInfo))
-    {
-    }
+    {}
     const std::shared_ptr<SpriteFrame>& getSpriteFrame() const { return frame_; }
     float getDelayUnits() const { return delayUnits_; }
     const rt::TablePtr& getUserInfo() const { return userInfo_; }

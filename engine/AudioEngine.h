@@ -78,7 +78,7 @@ public:
 
 private:
     struct Instance {
-        std::string file;      // as given to play
+        std::string file;  // as given to play
         std::string fullPath;  // resolved
         bool loop;
         float volume;
@@ -101,7 +101,7 @@ private:
     Scheduler::EntryId entry_ = 0;
     std::map<AudioId, Instance> instances_;
     std::map<std::string, float, std::less<>> durations_;  // by full path
-    std::vector<Ended> ended_;                             // reused every frame
+    std::vector<Ended> ended_;  // reused every frame
     AudioId nextId_ = 1;
     bool updating_ = false;
 };

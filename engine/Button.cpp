@@ -68,10 +68,7 @@ const std::string& Button::getShownImage() const
     return normal_.path;
 }
 
-float Button::getImageScale() const
-{
-    return isBright() && isHighlighted() && pressedAction_ ? 1 + zoomScale_ : 1;
-}
+float Button::getImageScale() const { return isBright() && isHighlighted() && pressedAction_ ? 1 + zoomScale_ : 1; }
 
 Size Button::getNormalTextureSize() const { return normal_.texture ? normal_.texture->getContentSize() : Size{}; }
 
@@ -113,10 +110,7 @@ void Button::setTitleText(std::string_view text) { title().setString(text); }
 
 std::string Button::getTitleText() const { return title_ ? title_->getString() : std::string(); }
 
-void Button::setTitleColor(Color3B color)
-{
-    title().setTextColor({color.r, color.g, color.b, 255});
-}
+void Button::setTitleColor(Color3B color) { title().setTextColor({color.r, color.g, color.b, 255}); }
 
 Color3B Button::getTitleColor() const
 {

@@ -46,8 +46,7 @@ bool CheckBox::load(TextureCache& cache, std::string_view path, Slot slot)
 }
 
 bool CheckBox::loadTextures(TextureCache& cache, std::string_view background, std::string_view backgroundSelected,
-                            std::string_view cross, std::string_view backgroundDisabled,
-                            std::string_view crossDisabled)
+                            std::string_view cross, std::string_view backgroundDisabled, std::string_view crossDisabled)
 {
     const bool a = load(cache, background, kBackground);
     const bool b = load(cache, backgroundSelected, kBackgroundSelected);

@@ -22,8 +22,7 @@ public:
     using SelectedListener = std::function<void(const std::shared_ptr<CheckBox>& sender, EventType type)>;
 
     // Null when a given image does not load.
-    static std::shared_ptr<CheckBox> create(Director& director, std::string_view background,
-                                            std::string_view cross);
+    static std::shared_ptr<CheckBox> create(Director& director, std::string_view background, std::string_view cross);
     static std::shared_ptr<CheckBox> create(Director& director, std::string_view background,
                                             std::string_view backgroundSelected, std::string_view cross,
                                             std::string_view backgroundDisabled, std::string_view crossDisabled);

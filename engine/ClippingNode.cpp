@@ -12,7 +12,8 @@ void appendRect(std::string& line, const char* label, Rect r)
 {
     char text[128];
     std::snprintf(text, sizeof text, " %s=(%g,%g,%g,%g)", label, static_cast<double>(r.origin.x),
-                  static_cast<double>(r.origin.y), static_cast<double>(r.size.width), static_cast<double>(r.size.height));
+                  static_cast<double>(r.origin.y), static_cast<double>(r.size.width),
+                  static_cast<double>(r.size.height));
     line += text;
 }
 

@@ -22,8 +22,8 @@ const ComponentRegistry::Binding* ComponentRegistry::find(const HostObject& obje
     auto host = hosts_.find(std::weak_ptr<void>(object.get()));
     if (host == hosts_.end())
         return nullptr;
-    auto it = std::find_if(host->second.begin(), host->second.end(),
-                           [name](const Binding& b) { return b.name == name; });
+    auto it
+        = std::find_if(host->second.begin(), host->second.end(), [name](const Binding& b) { return b.name == name; });
     return it == host->second.end() ? nullptr : &*it;
 }
 
@@ -66,8 +66,8 @@ void ComponentRegistry::unbind(const HostObject& object, std::string_view name)
     auto host = hosts_.find(std::weak_ptr<void>(object.get()));
     if (host == hosts_.end())
         return;
-    auto it = std::find_if(host->second.begin(), host->second.end(),
-                           [name](const Binding& b) { return b.name == name; });
+    auto it
+        = std::find_if(host->second.begin(), host->second.end(), [name](const Binding& b) { return b.name == name; });
     if (it == host->second.end())
         return;
     // Forgotten first: unbind may bind or unbind again.

@@ -33,10 +33,8 @@ class HostObject {
 public:
     HostObject() = default;
     template <class T>
-    HostObject(std::shared_ptr<T> object)
-        : object_(std::move(object)), type_(object_ ? &typeid(T) : nullptr)
-    {
-    }
+    HostObject(std::shared_ptr<T> object) : object_(std::move(object)), type_(object_ ? &typeid(T) : nullptr)
+    {}
 
     explicit operator bool() const { return static_cast<bool>(object_); }
     // The object as the type it was given as; null for any other type.

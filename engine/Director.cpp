@@ -118,10 +118,7 @@ void Director::popScene()
     }
 }
 
-std::shared_ptr<Scene> Director::getRunningScene() const
-{
-    return sceneStack_.empty() ? nullptr : sceneStack_.back();
-}
+std::shared_ptr<Scene> Director::getRunningScene() const { return sceneStack_.empty() ? nullptr : sceneStack_.back(); }
 
 void Director::mainLoop(float dt)
 {

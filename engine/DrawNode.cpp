@@ -59,8 +59,8 @@ void DrawNode::drawPolygon(std::span<const Vec2> points, Color4F fill, float bor
     polygons_.push_back(Polygon{{points.begin(), points.end()}, fill, borderWidth, border});
 }
 
-void DrawNode::drawSolidCircle(Vec2 center, float radius, float angle, unsigned segments, float scaleX,
-                               float scaleY, Color4F color)
+void DrawNode::drawSolidCircle(Vec2 center, float radius, float angle, unsigned segments, float scaleX, float scaleY,
+                               Color4F color)
 {
     if (segments < 3) {
         return;

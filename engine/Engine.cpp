@@ -8,7 +8,6 @@ Engine::Engine(const EngineConfig& config)
       director_(config.frameSize, http_, &fileUtils_),
       audio_(fileUtils_, director_.getScheduler()),
       platform_(config.platform)
-{
-}
+{}
 
 }  // namespace engine

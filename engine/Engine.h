@@ -15,7 +15,7 @@
 namespace engine {
 
 struct EngineConfig {
-    std::filesystem::path writableDir;   // created when absent
+    std::filesystem::path writableDir;  // created when absent
     std::filesystem::path resourceRoot;  // where relative search paths start
     Size frameSize{1280, 720};
     TargetPlatform platform = TargetPlatform::Linux;

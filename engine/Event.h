@@ -27,7 +27,8 @@ private:
 class EventCustom : public Event {
 public:
     explicit EventCustom(std::string name, rt::ValueList args = {})
-        : Event(Type::Custom), userdata(std::move(args)), own_(std::move(name)) {}
+        : Event(Type::Custom), userdata(std::move(args)), own_(std::move(name))
+    {}
     // An event whose name outlives it (a sender's constant): the name is not copied.
     static EventCustom withLastingName(const std::string& name, rt::ValueList args)
     {
@@ -40,7 +41,8 @@ public:
 
 private:
     EventCustom(const std::string* lasting, rt::ValueList args)
-        : Event(Type::Custom), userdata(std::move(args)), lasting_(lasting) {}
+        : Event(Type::Custom), userdata(std::move(args)), lasting_(lasting)
+    {}
 
     std::string own_;
     const std::string* lasting_ = nullptr;  // the name when set, else own_
@@ -78,7 +80,8 @@ public:
     using Callback = std::function<void(EventCustom&)>;
     static std::shared_ptr<EventListenerCustom> create(std::string eventName, Callback callback);
     EventListenerCustom(std::string eventName, Callback callback)
-        : EventListener(Type::Custom, std::move(eventName)), callback_(std::move(callback)) {}
+        : EventListener(Type::Custom, std::move(eventName)), callback_(std::move(callback))
+    {}
 
 protected:
     void onEvent(Event& event) override;

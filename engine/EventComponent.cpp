@@ -67,9 +67,8 @@ void EventComponent::dispatchEvent(EventCustom& event)
 
 std::size_t EventComponent::listenerCount(std::string_view eventName) const
 {
-    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [&](const Entry& e) {
-        return e.listener && e.name == eventName;
-    }));
+    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(),
+                                                  [&](const Entry& e) { return e.listener && e.name == eventName; }));
 }
 
 void EventComponent::sweep()

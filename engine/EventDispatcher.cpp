@@ -156,8 +156,8 @@ void EventDispatcher::removeEventListener(const std::shared_ptr<EventListener>& 
     if (!listener || !listener->registered_) {
         return;
     }
-    auto pending = std::find_if(pendingAdds_.begin(), pendingAdds_.end(),
-                                [&](const Slot& s) { return s.listener == listener; });
+    auto pending
+        = std::find_if(pendingAdds_.begin(), pendingAdds_.end(), [&](const Slot& s) { return s.listener == listener; });
     if (pending != pendingAdds_.end()) {
         const Slot dead = std::move(*pending);
         pendingAdds_.erase(pending);
@@ -328,12 +328,11 @@ void EventDispatcher::callingOrder(ListenerVec& vec, std::vector<std::size_t>& o
             root->numberInDrawOrder(next);
         }
         // Front-most (drawn last) first; one node's listeners in registration order.
-        std::sort(out.begin() + static_cast<std::ptrdiff_t>(sceneStart), out.end(),
-                  [&](std::size_t a, std::size_t b) {
-                      const std::uint32_t oa = vec.slots[a].nodeKey->drawOrder_;
-                      const std::uint32_t ob = vec.slots[b].nodeKey->drawOrder_;
-                      return oa != ob ? oa > ob : a < b;
-                  });
+        std::sort(out.begin() + static_cast<std::ptrdiff_t>(sceneStart), out.end(), [&](std::size_t a, std::size_t b) {
+            const std::uint32_t oa = vec.slots[a].nodeKey->drawOrder_;
+            const std::uint32_t ob = vec.slots[b].nodeKey->drawOrder_;
+            return oa != ob ? oa > ob : a < b;
+        });
     }
     for (; i < count; ++i) {
         out.push_back(i);
@@ -488,14 +487,15 @@ void EventDispatcher::dispatchCustomEvent(std::string eventName, rt::ValueList u
 
 std::size_t EventDispatcher::listenerCount(std::string_view listenerId) const
 {
-    std::size_t n = static_cast<std::size_t>(std::count_if(pendingAdds_.begin(), pendingAdds_.end(), [&](const Slot& s) {
-        return s.listener->getListenerId() == listenerId && (!s.sceneGraph || !s.node.expired());
-    }));
+    std::size_t n
+        = static_cast<std::size_t>(std::count_if(pendingAdds_.begin(), pendingAdds_.end(), [&](const Slot& s) {
+              return s.listener->getListenerId() == listenerId && (!s.sceneGraph || !s.node.expired());
+          }));
     auto it = listeners_.find(listenerId);
     if (it != listeners_.end()) {
-        n += static_cast<std::size_t>(std::count_if(it->second.slots.begin(), it->second.slots.end(), [](const Slot& s) {
-            return !s.removed && (!s.sceneGraph || !s.node.expired());
-        }));
+        n += static_cast<std::size_t>(
+            std::count_if(it->second.slots.begin(), it->second.slots.end(),
+                          [](const Slot& s) { return !s.removed && (!s.sceneGraph || !s.node.expired()); }));
     }
     return n;
 }

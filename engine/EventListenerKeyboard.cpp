@@ -5,18 +5,30 @@ namespace engine {
 const char* keyCodeName(KeyCode key)
 {
     switch (key) {
-    case KeyCode::Back: return "Back";
-    case KeyCode::Menu: return "Menu";
-    case KeyCode::Enter: return "Enter";
-    case KeyCode::Space: return "Space";
-    case KeyCode::Backspace: return "Backspace";
-    case KeyCode::Tab: return "Tab";
-    case KeyCode::Up: return "Up";
-    case KeyCode::Down: return "Down";
-    case KeyCode::Left: return "Left";
-    case KeyCode::Right: return "Right";
-    case KeyCode::Home: return "Home";
-    case KeyCode::Other: return "Other";
+    case KeyCode::Back:
+        return "Back";
+    case KeyCode::Menu:
+        return "Menu";
+    case KeyCode::Enter:
+        return "Enter";
+    case KeyCode::Space:
+        return "Space";
+    case KeyCode::Backspace:
+        return "Backspace";
+    case KeyCode::Tab:
+        return "Tab";
+    case KeyCode::Up:
+        return "Up";
+    case KeyCode::Down:
+        return "Down";
+    case KeyCode::Left:
+        return "Left";
+    case KeyCode::Right:
+        return "Right";
+    case KeyCode::Home:
+        return "Home";
+    case KeyCode::Other:
+        return "Other";
     }
     return "Other";
 }

@@ -54,8 +54,8 @@ struct Rect {
     // Touching edges count as intersecting.
     bool intersectsRect(const Rect& o) const
     {
-        return !(getMaxX() < o.getMinX() || o.getMaxX() < getMinX() || getMaxY() < o.getMinY() ||
-                 o.getMaxY() < getMinY());
+        return !(getMaxX() < o.getMinX() || o.getMaxX() < getMinX() || getMaxY() < o.getMinY()
+                 || o.getMaxY() < getMinY());
     }
     Rect unionWithRect(const Rect& o) const
     {
@@ -97,7 +97,7 @@ struct AffineTransform {
     AffineTransform concat(const AffineTransform& then) const
     {
         const AffineTransform& t = then;
-        return {a * t.a + b * t.c, a * t.b + b * t.d, c * t.a + d * t.c,
+        return {a * t.a + b * t.c, a * t.b + b * t.d,          c * t.a + d * t.c,
                 c * t.b + d * t.d, tx * t.a + ty * t.c + t.tx, tx * t.b + ty * t.d + t.ty};
     }
 

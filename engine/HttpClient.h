@@ -24,10 +24,10 @@ struct HttpRequest {
 };
 
 struct HttpResponse {
-    long status = 0;        // 0 when no answer arrived
-    int readyState = 0;     // 4 once the transfer ended with an answer
-    std::string body;       // text, or the raw bytes
-    std::string error;      // why the transfer failed, empty otherwise
+    long status = 0;  // 0 when no answer arrived
+    int readyState = 0;  // 4 once the transfer ended with an answer
+    std::string body;  // text, or the raw bytes
+    std::string error;  // why the transfer failed, empty otherwise
     bool succeeded() const { return error.empty() && status >= 200 && status <= 299; }
 };
 

@@ -30,7 +30,8 @@ public:
 
 private:
     Image(int width, int height, int channels, std::vector<std::uint8_t> pixels)
-        : width_(width), height_(height), fileChannels_(channels), pixels_(std::move(pixels)) {}
+        : width_(width), height_(height), fileChannels_(channels), pixels_(std::move(pixels))
+    {}
 
     int width_;
     int height_;

@@ -17,7 +17,7 @@ inline constexpr int kMaxJsonDepth = 64;
 
 struct JsonParse {
     std::optional<nlohmann::json> value;  // absent when refused
-    std::string error;                    // one line saying why; empty when parsed
+    std::string error;  // one line saying why; empty when parsed
 };
 
 // Parses `text`. Text that is not JSON, or whose arrays and objects nest

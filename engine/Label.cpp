@@ -115,8 +115,8 @@ std::shared_ptr<Label> Label::createWithTTF(const TTFConfig& config, std::string
     return label;
 }
 
-std::shared_ptr<Label> Label::createWithBMFont(std::string_view fontFile, std::string_view text,
-                                               TextHAlignment hAlign, float maxLineWidth)
+std::shared_ptr<Label> Label::createWithBMFont(std::string_view fontFile, std::string_view text, TextHAlignment hAlign,
+                                               float maxLineWidth)
 {
     checkLength(maxLineWidth, "the maximum line width");
     auto label = std::make_shared<Label>();
@@ -266,8 +266,8 @@ void Label::layout()
     std::size_t start = 0;
     while (!text_.empty() && start <= all.size()) {
         const std::size_t newline = all.find('\n', start);
-        const std::string_view paragraph =
-            all.substr(start, newline == std::string_view::npos ? std::string_view::npos : newline - start);
+        const std::string_view paragraph
+            = all.substr(start, newline == std::string_view::npos ? std::string_view::npos : newline - start);
         start = newline == std::string_view::npos ? all.size() + 1 : newline + 1;
 
         const std::vector<utf8::CodePoint> cps = utf8::decode(paragraph);
@@ -339,8 +339,8 @@ void Label::layout()
         widest = std::max(widest, l.width);
     }
     const float width = dimensions_.width > 0 ? dimensions_.width : widest;
-    const float height =
-        dimensions_.height > 0 ? dimensions_.height : static_cast<float>(lines_.size()) * getLineHeight();
+    const float height
+        = dimensions_.height > 0 ? dimensions_.height : static_cast<float>(lines_.size()) * getLineHeight();
     setContentSize({width, height});
 }
 

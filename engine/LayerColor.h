@@ -27,7 +27,10 @@ public:
 class LayerColor : public Layer {
 public:
     static std::shared_ptr<LayerColor> create(Color4B color, float width, float height);
-    static std::shared_ptr<LayerColor> create(Color4B color, Size size) { return create(color, size.width, size.height); }
+    static std::shared_ptr<LayerColor> create(Color4B color, Size size)
+    {
+        return create(color, size.width, size.height);
+    }
     // As large as the director's visible size.
     static std::shared_ptr<LayerColor> create(Color4B color, const Director& director);
 

@@ -35,10 +35,7 @@ std::shared_ptr<Layout> Layout::create(Director& director, Size size)
     return layout;
 }
 
-ListView::ListView() : inner_(Node::create())
-{
-    setAnchorPoint({0, 0});
-}
+ListView::ListView() : inner_(Node::create()) { setAnchorPoint({0, 0}); }
 
 std::shared_ptr<ListView> ListView::create(Director& director)
 {

@@ -271,15 +271,9 @@ AffineTransform Node::getNodeToWorldTransform() const
     return t;
 }
 
-Rect Node::getBoundingBox() const
-{
-    return getNodeToParentTransform().apply(Rect{{0, 0}, contentSize_});
-}
+Rect Node::getBoundingBox() const { return getNodeToParentTransform().apply(Rect{{0, 0}, contentSize_}); }
 
-Rect Node::getWorldBoundingBox() const
-{
-    return getNodeToWorldTransform().apply(Rect{{0, 0}, contentSize_});
-}
+Rect Node::getWorldBoundingBox() const { return getNodeToWorldTransform().apply(Rect{{0, 0}, contentSize_}); }
 
 bool Node::isVisibleInWorld() const
 {
@@ -331,7 +325,8 @@ std::string Node::describeGeometry() const
     }
     char extra[96];
     if (scaleX_ != 1 || scaleY_ != 1) {
-        std::snprintf(extra, sizeof extra, " scale=(%g,%g)", static_cast<double>(scaleX_), static_cast<double>(scaleY_));
+        std::snprintf(extra, sizeof extra, " scale=(%g,%g)", static_cast<double>(scaleX_),
+                      static_cast<double>(scaleY_));
         line += extra;
     }
     if (rotation_ != 0) {

@@ -116,8 +116,14 @@ public:
     Vec2 convertToWorldSpace(Vec2 nodePoint) const { return getNodeToWorldTransform().apply(nodePoint); }
     Vec2 convertToNodeSpace(Vec2 worldPoint) const { return getWorldToNodeTransform().apply(worldPoint); }
     // The same, with node points measured from the anchor.
-    Vec2 convertToWorldSpaceAR(Vec2 nodePoint) const { return convertToWorldSpace(nodePoint + getAnchorPointInPoints()); }
-    Vec2 convertToNodeSpaceAR(Vec2 worldPoint) const { return convertToNodeSpace(worldPoint) - getAnchorPointInPoints(); }
+    Vec2 convertToWorldSpaceAR(Vec2 nodePoint) const
+    {
+        return convertToWorldSpace(nodePoint + getAnchorPointInPoints());
+    }
+    Vec2 convertToNodeSpaceAR(Vec2 worldPoint) const
+    {
+        return convertToNodeSpace(worldPoint) - getAnchorPointInPoints();
+    }
     // The content rectangle (0, 0, w, h) in the parent's space (axis-aligned box).
     Rect getBoundingBox() const;
     // The content rectangle in world space (axis-aligned box).

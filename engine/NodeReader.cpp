@@ -47,8 +47,8 @@ std::shared_ptr<Node> build(const json& record, int depth)
     }
     Vec2 position = node->getPosition();
     Size size = node->getContentSize();
-    if (!readNumber(record, "x", position.x) || !readNumber(record, "y", position.y) ||
-        !readNumber(record, "width", size.width) || !readNumber(record, "height", size.height))
+    if (!readNumber(record, "x", position.x) || !readNumber(record, "y", position.y)
+        || !readNumber(record, "width", size.width) || !readNumber(record, "height", size.height))
         return nullptr;
     node->setPosition(position);
     node->setContentSize(size);

@@ -37,8 +37,8 @@ std::shared_ptr<ParticleSystem> ParticleSystem::create(const FileUtils& files, s
     }
     const nlohmann::json& def = *parsed.value;
     const auto max = def.find("maxParticles");
-    if (max == def.end() || !max->is_number_integer() || max->get<long long>() <= 0 ||
-        max->get<long long>() > 1000000) {
+    if (max == def.end() || !max->is_number_integer() || max->get<long long>() <= 0
+        || max->get<long long>() > 1000000) {
         return nullptr;
     }
     const std::optional<double> duration = number(def, "duration", std::nullopt);

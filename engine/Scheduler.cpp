@@ -26,8 +26,16 @@ Scheduler::EntryId Scheduler::schedule(Callback callback, float interval, unsign
     }
     const EntryId id = nextId_++;
     const bool hasOwner = hasControlBlock(owner);
-    Entry entry{id,       std::move(callback), std::max(interval, 0.0f), repeat, std::max(delay, 0.0f), 0.0f,
-                delay > 0, hasOwner,           std::move(owner),        false};
+    Entry entry{id,
+                std::move(callback),
+                std::max(interval, 0.0f),
+                repeat,
+                std::max(delay, 0.0f),
+                0.0f,
+                delay > 0,
+                hasOwner,
+                std::move(owner),
+                false};
     (inUpdate_ ? added_ : entries_).push_back(std::move(entry));
     return id;
 }
@@ -83,8 +91,8 @@ bool Scheduler::isScheduled(EntryId id) const
 std::size_t Scheduler::entryCount() const
 {
     auto live = [](const Entry& e) { return !e.removed && !(e.hasOwner && e.owner.expired()); };
-    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), live) +
-                                    std::count_if(added_.begin(), added_.end(), live));
+    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), live)
+                                    + std::count_if(added_.begin(), added_.end(), live));
 }
 
 std::vector<Scheduler::Entry> Scheduler::sweep()
@@ -103,8 +111,7 @@ std::vector<Scheduler::Entry> Scheduler::sweep()
     }
     entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(kept), entries_.end());
     if (!added_.empty()) {
-        entries_.insert(entries_.end(), std::make_move_iterator(added_.begin()),
-                        std::make_move_iterator(added_.end()));
+        entries_.insert(entries_.end(), std::make_move_iterator(added_.begin()), std::make_move_iterator(added_.end()));
         added_.clear();
     }
     return dead;

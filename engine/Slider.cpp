@@ -35,8 +35,8 @@ std::shared_ptr<Slider> Slider::create(Director& director)
 std::shared_ptr<Slider> Slider::create(Director& director, std::string_view barImage, std::string_view ballImage)
 {
     auto slider = create(director);
-    if (!slider->loadBarTexture(director.getTextureCache(), barImage) ||
-        !slider->loadSlidBallTextures(director.getTextureCache(), ballImage)) {
+    if (!slider->loadBarTexture(director.getTextureCache(), barImage)
+        || !slider->loadSlidBallTextures(director.getTextureCache(), ballImage)) {
         return nullptr;
     }
     return slider;
@@ -82,10 +82,7 @@ bool Slider::loadSlidBallTextures(TextureCache& cache, std::string_view normal, 
     return a && b && c;
 }
 
-void Slider::setPercent(float percent)
-{
-    percent_ = std::isnan(percent) ? 0 : std::clamp(percent, 0.0f, maxPercent_);
-}
+void Slider::setPercent(float percent) { percent_ = std::isnan(percent) ? 0 : std::clamp(percent, 0.0f, maxPercent_); }
 
 void Slider::setMaxPercent(float maxPercent)
 {

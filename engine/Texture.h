@@ -56,8 +56,8 @@ private:
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     std::string resolve(std::string_view path) const;
-    std::unordered_map<std::string, std::shared_ptr<Texture>, StringHash, std::equal_to<>>::const_iterator
-    findKey(std::string_view key) const;
+    std::unordered_map<std::string, std::shared_ptr<Texture>, StringHash, std::equal_to<>>::const_iterator findKey(
+        std::string_view key) const;
 
     const FileUtils* files_;
     std::unordered_map<std::string, std::shared_ptr<Texture>, StringHash, std::equal_to<>> textures_;

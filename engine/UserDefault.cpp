@@ -65,8 +65,8 @@ int UserDefault::getIntegerForKey(std::string_view key, int fallback) const
         return i;
     }
     double d = 0;
-    if (parseWhole(it->second, d) && std::isfinite(d) && d >= std::numeric_limits<int>::min() &&
-        d <= std::numeric_limits<int>::max()) {
+    if (parseWhole(it->second, d) && std::isfinite(d) && d >= std::numeric_limits<int>::min()
+        && d <= std::numeric_limits<int>::max()) {
         return static_cast<int>(d);
     }
     return fallback;

@@ -9,9 +9,9 @@
 #include "BuildInEx/mediator/Bean/BIExConfirmBase.h"
 #include "BuildInEx/netMsgBean/BuildInExNet.h"
 #include "app/managers/ZZFacade.h"
-#include "layer/catalogue.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/ValueText.h"
+#include "layer/catalogue.h"
 #include "layer/main.h"
 #include "packages/framebase/NetWorkBridge.h"
 #include "packages/framebase/ZZNetAdapter.h"
@@ -31,7 +31,7 @@ std::filesystem::path freshDir()
 std::vector<std::int32_t> exchangeIds(std::int32_t more = -1, std::int32_t except = -1)
 {
     using M = layer::BuildInExNet::Msg_ID;
-    std::vector<std::int32_t> ids{M::Msg_BuildInEx_List_Send_ID,    M::Msg_BuildInEx_List_Recv_ID,
+    std::vector<std::int32_t> ids{M::Msg_BuildInEx_List_Send_ID,     M::Msg_BuildInEx_List_Recv_ID,
                                   M::Msg_BuildInEx_GoodBox_Send_ID,  M::Msg_BuildInEx_GoodBox_Recv_ID,
                                   M::Msg_BuildInEx_RuleDesc_Recv_ID, M::Msg_BuildInEx_Detail_Recv_ID,
                                   M::Msg_BuildInEx_Oper_Send_ID,     M::Msg_BuildInEx_MyReward_Recv_ID,
@@ -45,7 +45,9 @@ std::vector<std::int32_t> exchangeIds(std::int32_t more = -1, std::int32_t excep
 }  // namespace
 
 BootedLayer::BootedLayer()
-    : dir_(freshDir()), engine_({dir_ / "writable", LAYER_RES_DIR, {1280, 720}}), rt_(engine_, host_, layer::catalogue())
+    : dir_(freshDir()),
+      engine_({dir_ / "writable", LAYER_RES_DIR, {1280, 720}}),
+      rt_(engine_, host_, layer::catalogue())
 {
     engine_.console().setSink([](std::string_view) {});
     host_.attach(engine_);
@@ -94,13 +96,13 @@ std::string BootedLayer::exchangeStoreText() const
 {
     const auto store = layer::buildInExData(rt_);
     const auto count = [](const std::optional<std::int64_t>& n) { return n ? std::to_string(*n) : "none"; };
-    std::string text = valueText(store->getBuildInExList()) + ";" + valueText(store->getGoodDetail()) + ";" +
-                       valueText(store->getRuleDesc()) + ";" + valueText(store->getMyRewardList()) + ";" +
-                       valueText(store->getMyDetailList()) + ";" + count(store->getTicketCnt()) + ";" +
-                       count(store->getTelCnt()) + ";";
+    std::string text = valueText(store->getBuildInExList()) + ";" + valueText(store->getGoodDetail()) + ";"
+        + valueText(store->getRuleDesc()) + ";" + valueText(store->getMyRewardList()) + ";"
+        + valueText(store->getMyDetailList()) + ";" + count(store->getTicketCnt()) + ";" + count(store->getTelCnt())
+        + ";";
     if (const auto result = store->getBuildInExResult())
-        text += std::to_string(result->kUserId) + "," + std::to_string(result->kResult) + "," + result->kReason + "," +
-                std::to_string(result->kReasonType);
+        text += std::to_string(result->kUserId) + "," + std::to_string(result->kResult) + "," + result->kReason + ","
+            + std::to_string(result->kReasonType);
     return text;
 }
 

@@ -20,10 +20,10 @@ namespace fuzz {
 
 // One call of a host entry point, and what it changed.
 struct EntryCall {
-    bool refused = false;               // it threw zz::BufferUnderflow
+    bool refused = false;  // it threw zz::BufferUnderflow
     std::map<std::string, int> events;  // raised during the call, by name
-    bool unchanged = false;             // every registration and the data store as before
-    bool othersUnchanged = false;       // the registrations of the other ids as before
+    bool unchanged = false;  // every registration and the data store as before
+    bool othersUnchanged = false;  // the registrations of the other ids as before
 };
 
 using HostEntry = void (*)(rt::Runtime&, zz::ZZBuffer&);

@@ -26,8 +26,8 @@ constexpr std::array<WireField, 6> kListMagic{{{Wire::Int, "ExchMagicID"},
                                                {Wire::Int, "limitCount"},
                                                {Wire::Int, "limitDay"}}};
 constexpr std::array<LayoutStep, 8> kList{{field(Wire::Int, "UserID"), field(Wire::Char, "Type"),
-                                           field(Wire::Int, "MyCoupon"), count(), group(kListItems),
-                                           group(kListStates), field(Wire::Int, "ExchCenterID"), group(kListMagic)}};
+                                           field(Wire::Int, "MyCoupon"), count(), group(kListItems), group(kListStates),
+                                           field(Wire::Int, "ExchCenterID"), group(kListMagic)}};
 
 constexpr std::array<LayoutStep, 3> kGoodBox{
     {field(Wire::Int, "gameID"), field(Wire::Int, "Fid"), field(Wire::Int, "Count")}};
@@ -65,8 +65,7 @@ constexpr std::array<WireField, 5> kAddresses{{{Wire::Int, "RecordID"},
 constexpr std::array<LayoutStep, 2> kMyDetail{{count(), group(kAddresses)}};
 
 constexpr std::array<LayoutStep, 4> kCommonResult{{field(Wire::Int, "kUserId"), field(Wire::Char, "kResult"),
-                                                   field(Wire::String, "kReason"),
-                                                   field(Wire::Short, "kReasonType")}};
+                                                   field(Wire::String, "kReason"), field(Wire::Short, "kReasonType")}};
 
 // Big-endian reads over the body; each gives nothing past its end.
 class Cursor {
@@ -88,8 +87,8 @@ public:
             break;
         case Wire::Int:
             if (take(4, b))
-                return rt::Value(static_cast<std::int32_t>(std::uint32_t{b[0]} << 24 | std::uint32_t{b[1]} << 16 |
-                                                           std::uint32_t{b[2]} << 8 | std::uint32_t{b[3]}));
+                return rt::Value(static_cast<std::int32_t>(std::uint32_t{b[0]} << 24 | std::uint32_t{b[1]} << 16
+                                                           | std::uint32_t{b[2]} << 8 | std::uint32_t{b[3]}));
             break;
         case Wire::String: {
             const std::size_t start = at_;
@@ -140,8 +139,8 @@ constexpr std::array<WireField, 6> kMagicItems{{{Wire::String, "MagicName"},
                                                 {Wire::Int, "MagicFID"},
                                                 {Wire::Short, "MagicFunType"}}};
 constexpr std::array<LayoutStep, 6> kNetTestRet{{field(Wire::Int, "UserID"), field(Wire::String, "GameCash"),
-                                                 field(Wire::Int, "IssueType"), field(Wire::String, "Notify"),
-                                                 count(), group(kMagicItems)}};
+                                                 field(Wire::Int, "IssueType"), field(Wire::String, "Notify"), count(),
+                                                 group(kMagicItems)}};
 constexpr std::array<LayoutStep, 6> kNetTestMsg2{{field(Wire::Int, "_userid"), field(Wire::String, "_birthday"),
                                                   field(Wire::Int, "_city"), field(Wire::String, "_cityName"),
                                                   field(Wire::Int, "_province"), field(Wire::String, "_phone")}};
@@ -204,14 +203,21 @@ std::optional<ReferenceParse> parseByLayout(const ReplyLayout& layout, std::span
 const ReplyLayout* layoutForReply(std::int32_t msgId)
 {
     switch (msgId) {
-    case 0x110902: return &layouts::list;
-    case 0x110805: return &layouts::goodBox;
+    case 0x110902:
+        return &layouts::list;
+    case 0x110805:
+        return &layouts::goodBox;
     case 0x110904:
-    case 0x110905: return &layouts::detail;
-    case 0x110903: return &layouts::ruleDesc;
-    case 0x110908: return &layouts::myReward;
-    case 0x110906: return &layouts::myDetail;
-    default: return nullptr;
+    case 0x110905:
+        return &layouts::detail;
+    case 0x110903:
+        return &layouts::ruleDesc;
+    case 0x110908:
+        return &layouts::myReward;
+    case 0x110906:
+        return &layouts::myDetail;
+    default:
+        return nullptr;
     }
 }
 

@@ -27,7 +27,7 @@ struct WireField {
 
 struct LayoutStep {
     enum class Kind { Field, Count, Group } kind;
-    WireField field{};                 // Field
+    WireField field{};  // Field
     std::span<const WireField> group;  // Group
 };
 
@@ -52,15 +52,15 @@ std::optional<ReferenceParse> parseByLayout(const ReplyLayout& layout, std::span
 const ReplyLayout* layoutForReply(std::int32_t msgId);
 
 namespace layouts {
-extern const ReplyLayout list;        // 0x110902
-extern const ReplyLayout goodBox;     // 0x110805
-extern const ReplyLayout detail;      // 0x110904, and 0x110905 read as a message
-extern const ReplyLayout ruleDesc;    // 0x110903
-extern const ReplyLayout myReward;    // 0x110908
-extern const ReplyLayout myDetail;    // 0x110906
+extern const ReplyLayout list;  // 0x110902
+extern const ReplyLayout goodBox;  // 0x110805
+extern const ReplyLayout detail;  // 0x110904, and 0x110905 read as a message
+extern const ReplyLayout ruleDesc;  // 0x110903
+extern const ReplyLayout myReward;  // 0x110908
+extern const ReplyLayout myDetail;  // 0x110906
 extern const ReplyLayout commonResult;  // every common result, after its id
-extern const ReplyLayout netTestRet;    // the network test's 0x010137
-extern const ReplyLayout netTestMsg2;   // the network test's 0x010110
+extern const ReplyLayout netTestRet;  // the network test's 0x010137
+extern const ReplyLayout netTestMsg2;  // the network test's 0x010110
 }  // namespace layouts
 
 }  // namespace fuzz

@@ -11,10 +11,12 @@ namespace {
 constexpr std::string_view kUmengEventsFile = "host/umeng_events.json";
 
 // Entries whose key is not a whole number or whose value is not a text are skipped.
-std::map<int, std::string> readEventKeys(const engine::FileUtils& files) {
+std::map<int, std::string> readEventKeys(const engine::FileUtils& files)
+{
     std::map<int, std::string> keys;
     const auto data = files.getDataFromFile(kUmengEventsFile);
-    if (!data) return keys;
+    if (!data)
+        return keys;
     rt::Value parsed;
     try {
         parsed = JsonCodec().decode(*data);
@@ -22,49 +24,62 @@ std::map<int, std::string> readEventKeys(const engine::FileUtils& files) {
         return keys;
     }
     const rt::Table* table = parsed.table();
-    if (!table) return keys;
+    if (!table)
+        return keys;
     for (const auto& [index, key] : table->fields) {
         int n = 0;
         auto [end, ec] = std::from_chars(index.data(), index.data() + index.size(), n);
-        if (ec == std::errc() && end == index.data() + index.size() && key.isText()) keys[n] = *key.text();
+        if (ec == std::errc() && end == index.data() + index.size() && key.isText())
+            keys[n] = *key.text();
     }
     return keys;
 }
 
 }  // namespace
 
-void Host::attach(engine::Engine& engine) {
+void Host::attach(engine::Engine& engine)
+{
     sceneManager_.setDirector(&engine.director());
     toast_.setScheduler(&engine.director().getScheduler());
     std::weak_ptr<CallLog*> handle = logHandle_;
     engine.director().getEventDispatcher().setCustomEventObserver([handle](const engine::EventCustom& event) {
-        if (auto log = handle.lock()) (*log)->record("globalEvent " + event.getEventName());
+        if (auto log = handle.lock())
+            (*log)->record("globalEvent " + event.getEventName());
     });
     engine.staticCalls().setObserver([handle](std::string_view line) {
-        if (auto log = handle.lock()) (*log)->record(std::string(line));
+        if (auto log = handle.lock())
+            (*log)->record(std::string(line));
     });
     umengEventKeys_ = readEventKeys(engine.fileUtils());
 }
 
-void Host::gotoCppMainScene() {
+void Host::gotoCppMainScene()
+{
     log_.record("gotoCppMainScene");
     sceneManager_.showHallScene();
 }
 
-void CallLog::keepRoom() {
-    if (lines_.size() < kKeptLines) return;
+void CallLog::keepRoom()
+{
+    if (lines_.size() < kKeptLines)
+        return;
     lines_.erase(lines_.begin());
-    if (!unwritten_.empty() && unwritten_.front().line == 0) unwritten_.erase(unwritten_.begin());
-    for (auto& entry : unwritten_) --entry.line;
+    if (!unwritten_.empty() && unwritten_.front().line == 0)
+        unwritten_.erase(unwritten_.begin());
+    for (auto& entry : unwritten_)
+        --entry.line;
 }
 
-void CallLog::record(std::string line) {
+void CallLog::record(std::string line)
+{
     keepRoom();
     lines_.push_back(std::move(line));
-    if (observer_) observer_(lines_.back());
+    if (observer_)
+        observer_(lines_.back());
 }
 
-void CallLog::record(std::string text, std::vector<std::uint8_t> bytes) {
+void CallLog::record(std::string text, std::vector<std::uint8_t> bytes)
+{
     if (observer_) {
         appendHex(text, bytes);
         record(std::move(text));
@@ -75,13 +90,16 @@ void CallLog::record(std::string text, std::vector<std::uint8_t> bytes) {
     unwritten_.push_back({lines_.size() - 1, std::move(bytes)});
 }
 
-const std::vector<std::string>& CallLog::lines() const {
-    for (const auto& entry : unwritten_) appendHex(lines_[entry.line], entry.bytes);
+const std::vector<std::string>& CallLog::lines() const
+{
+    for (const auto& entry : unwritten_)
+        appendHex(lines_[entry.line], entry.bytes);
     unwritten_.clear();
     return lines_;
 }
 
-std::string msgIdHex(std::int32_t msgId) {
+std::string msgIdHex(std::int32_t msgId)
+{
     // At least six digits; an id beyond 24 bits keeps all of its digits.
     static constexpr char digits[] = "0123456789abcdef";
     auto u = static_cast<std::uint32_t>(msgId);
@@ -92,11 +110,13 @@ std::string msgIdHex(std::int32_t msgId) {
         *--first = digits[u & 0xF];
         u >>= 4;
     } while (u != 0);
-    while (end - first < 6) *--first = '0';
+    while (end - first < 6)
+        *--first = '0';
     return std::string(first, end);
 }
 
-std::string LuaDataBridge::getStrValueByKey(std::string_view key) const {
+std::string LuaDataBridge::getStrValueByKey(std::string_view key) const
+{
     const auto it = strValues.find(key);
     return it == strValues.end() ? std::string() : it->second;
 }
@@ -104,7 +124,8 @@ std::string LuaDataBridge::getStrValueByKey(std::string_view key) const {
 namespace {
 
 // "send <id> ", the id being the first three bytes.
-std::string sendPrefix(const std::vector<std::uint8_t>& b) {
+std::string sendPrefix(const std::vector<std::uint8_t>& b)
+{
     std::string text = "send ";
     text += b.size() < 3 ? std::string("invalid") : msgIdHex(b[0] << 16 | b[1] << 8 | b[2]);
     text += ' ';
@@ -115,27 +136,32 @@ std::string sendPrefix(const std::vector<std::uint8_t>& b) {
 
 void DeskNetManger::send(const ZZBuffer& buffer) { log_.record(sendPrefix(buffer.bytes()), buffer.bytes()); }
 
-void DeskNetManger::send(ZZBuffer&& buffer) {
+void DeskNetManger::send(ZZBuffer&& buffer)
+{
     std::string text = sendPrefix(buffer.bytes());
     log_.record(std::move(text), buffer.takeBytes());
 }
 
-void MsgLuaFilter::registerMsgId(std::int32_t id) {
+void MsgLuaFilter::registerMsgId(std::int32_t id)
+{
     log_.record("registerMsgId " + msgIdHex(id));
     msgIds_.insert(id);
 }
 
-void MsgLuaFilter::unRegisterMsgId(std::int32_t id) {
+void MsgLuaFilter::unRegisterMsgId(std::int32_t id)
+{
     log_.record("unRegisterMsgId " + msgIdHex(id));
     msgIds_.erase(id);
 }
 
-void MsgLuaFilter::registerRootMsgId(std::int32_t id) {
+void MsgLuaFilter::registerRootMsgId(std::int32_t id)
+{
     log_.record("registerRootMsgId " + msgIdHex(id));
     rootIds_.insert(id);
 }
 
-void MsgLuaFilter::unRegisterRootMsgId(std::int32_t id) {
+void MsgLuaFilter::unRegisterRootMsgId(std::int32_t id)
+{
     log_.record("unRegisterRootMsgId " + msgIdHex(id));
     rootIds_.erase(id);
 }

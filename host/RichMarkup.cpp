@@ -98,8 +98,8 @@ private:
     // The character of the entity at the position, which it then passes.
     std::optional<char> entity()
     {
-        static constexpr std::pair<std::string_view, char> kEntities[] = {
-            {"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}, {"&quot;", '"'}, {"&apos;", '\''}};
+        static constexpr std::pair<std::string_view, char> kEntities[]
+            = {{"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}, {"&quot;", '"'}, {"&apos;", '\''}};
         for (const auto& [name, ch] : kEntities)
             if (in_.substr(pos_, name.size()) == name) {
                 pos_ += name.size();

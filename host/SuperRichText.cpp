@@ -31,8 +31,8 @@ std::optional<std::string> SuperRichText::renderHtml(std::string_view markup)
         for (const auto& label : line)
             width += label->getContentSize().width;
         float x = align == RichAlign::Center ? (size.width - width) / 2
-                  : align == RichAlign::Right ? size.width - width
-                                              : 0;
+            : align == RichAlign::Right      ? size.width - width
+                                             : 0;
         for (const auto& label : line) {
             label->setPosition(x, top);
             x += label->getContentSize().width;

@@ -20,9 +20,6 @@ std::shared_ptr<ZZNetSprite> ZZNetSprite::createWithUrl(CallLog& log, engine::Te
     return sprite;
 }
 
-std::string ZZNetSprite::describe() const
-{
-    return Sprite::describe() + " url=" + engine::quoteForDump(url_);
-}
+std::string ZZNetSprite::describe() const { return Sprite::describe() + " url=" + engine::quoteForDump(url_); }
 
 }  // namespace zz

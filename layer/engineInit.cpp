@@ -1,7 +1,7 @@
 #include "layer/engineInit.h"
 
-#include "layer/config.h"
 #include "engine/Engine.h"
+#include "layer/config.h"
 
 namespace layer {
 

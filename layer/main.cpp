@@ -93,8 +93,8 @@ const rt::Value& entryEvent(const rt::Runtime& rt, const SceneEntry& entry)
         throw rt::AssertionError("entry event table '" + std::string(entry.eventTable) + "' is not defined");
     const rt::Value& name = table.table()->get(entry.eventKey);
     if (!name.isText())
-        throw rt::AssertionError("entry event table '" + std::string(entry.eventTable) + "' has no key '" +
-                                 std::string(entry.eventKey) + "'");
+        throw rt::AssertionError("entry event table '" + std::string(entry.eventTable) + "' has no key '"
+                                 + std::string(entry.eventKey) + "'");
     return name;
 }
 

@@ -85,7 +85,6 @@ std::string traceOf(const std::exception_ptr& error)
 
 AssertionError::AssertionError(const std::string& message, const std::source_location& where)
     : std::runtime_error(message), trace_(traceback(where))
-{
-}
+{}
 
 }  // namespace rt

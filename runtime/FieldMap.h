@@ -149,8 +149,8 @@ private:
     {
         if (size_ == 0 || keyBefore(data_[size_ - 1].first, key))
             return size_;  // keys set in order append
-        const auto* it = std::lower_bound(data_, data_ + size_, key,
-                                          [](const value_type& e, std::string_view k) { return keyBefore(e.first, k); });
+        const auto* it = std::lower_bound(
+            data_, data_ + size_, key, [](const value_type& e, std::string_view k) { return keyBefore(e.first, k); });
         return static_cast<size_type>(it - data_);
     }
     size_type indexOf(std::string_view key) const noexcept

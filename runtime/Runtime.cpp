@@ -8,8 +8,7 @@ namespace rt {
 
 Runtime::Runtime(engine::Engine& engine, zz::Host& host, Catalogue catalogue)
     : engine_(engine), host_(host), catalogue_(std::move(catalogue))
-{
-}
+{}
 
 std::int64_t Runtime::randomInteger(std::int64_t lo, std::int64_t hi)
 {

@@ -12,8 +12,12 @@
 
 #include "runtime/Value.h"
 
-namespace engine { class Engine; }
-namespace zz { class Host; }
+namespace engine {
+class Engine;
+}
+namespace zz {
+class Host;
+}
 
 namespace rt {
 
@@ -43,7 +47,10 @@ public:
     void removeGlobal(std::string_view name) { setGlobal(name, Value()); }
     // The global as an object of type T, or null when absent or of another type.
     template <class T>
-    std::shared_ptr<T> globalObject(std::string_view name) const { return global(name).as<T>(); }
+    std::shared_ptr<T> globalObject(std::string_view name) const
+    {
+        return global(name).as<T>();
+    }
 
     // Modules. `require` passes the name to the loader hook first (when one is
     // set), then returns the cached result or loads the module; a module whose

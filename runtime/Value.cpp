@@ -104,21 +104,34 @@ std::string Value::toString() const
 {
     char buf[64];
     switch (type()) {
-    case Type::Nil: return "nil";
-    case Type::Boolean: return *boolean() ? "true" : "false";
-    case Type::Integer: return std::to_string(*integer());
-    case Type::Number: std::snprintf(buf, sizeof buf, "%.14g", std::get<double>(v_)); return buf;
-    case Type::Text: return *text();
-    case Type::TableRef: std::snprintf(buf, sizeof buf, "table: %p", static_cast<const void*>(table())); return buf;
-    case Type::ObjectRef: std::snprintf(buf, sizeof buf, "userdata: %p", static_cast<const void*>(object())); return buf;
-    case Type::FunctionRef: std::snprintf(buf, sizeof buf, "function: %p", static_cast<const void*>(function())); return buf;
+    case Type::Nil:
+        return "nil";
+    case Type::Boolean:
+        return *boolean() ? "true" : "false";
+    case Type::Integer:
+        return std::to_string(*integer());
+    case Type::Number:
+        std::snprintf(buf, sizeof buf, "%.14g", std::get<double>(v_));
+        return buf;
+    case Type::Text:
+        return *text();
+    case Type::TableRef:
+        std::snprintf(buf, sizeof buf, "table: %p", static_cast<const void*>(table()));
+        return buf;
+    case Type::ObjectRef:
+        std::snprintf(buf, sizeof buf, "userdata: %p", static_cast<const void*>(object()));
+        return buf;
+    case Type::FunctionRef:
+        std::snprintf(buf, sizeof buf, "function: %p", static_cast<const void*>(function()));
+        return buf;
     }
     return {};
 }
 
 const char* Value::typeName() const
 {
-    static constexpr const char* names[] = {"nil", "boolean", "number", "number", "string", "table", "userdata", "function"};
+    static constexpr const char* names[]
+        = {"nil", "boolean", "number", "number", "string", "table", "userdata", "function"};
     return names[v_.index()];
 }
 
@@ -145,10 +158,7 @@ const Value& Table::get(std::string_view key) const
     return it == fields.end() ? kNil : it->second;
 }
 
-const Value& Table::at(std::size_t k) const
-{
-    return k >= 1 && k <= list.size() ? list[k - 1] : kNil;
-}
+const Value& Table::at(std::size_t k) const { return k >= 1 && k <= list.size() ? list[k - 1] : kNil; }
 
 void Table::set(std::string_view key, Value v)
 {

@@ -41,8 +41,7 @@ public:
     Value(std::nullptr_t) {}
     Value(bool b) : v_(b) {}
     template <std::integral I>
-        requires(!std::same_as<I, bool>)
-    Value(I i) : v_(static_cast<std::int64_t>(i)) {}
+    requires(!std::same_as<I, bool>) Value(I i) : v_(static_cast<std::int64_t>(i)) {}
     Value(double d) : v_(d) {}
     Value(float f) : v_(static_cast<double>(f)) {}
     Value(const char* s) : v_(std::string(s)) {}
@@ -50,8 +49,7 @@ public:
     Value(std::string_view s) : v_(std::string(s)) {}
     Value(TablePtr t) : v_(std::move(t)) {}
     template <class T>
-        requires std::derived_from<T, Object>
-    Value(std::shared_ptr<T> o) : v_(ObjectPtr(std::move(o))) {}
+    requires std::derived_from<T, Object> Value(std::shared_ptr<T> o) : v_(ObjectPtr(std::move(o))) {}
     Value(Function f) : v_(std::make_shared<const Function>(std::move(f))) {}
 
     Type type() const { return static_cast<Type>(v_.index()); }

@@ -20,7 +20,8 @@ std::optional<double> decimalNumber(std::string_view text, double lo, double hi)
 {
     double number = 0;
     const char* end = text.data() + text.size();
-    auto [stop, ec] = std::from_chars(text.data(), end, number, std::chars_format::fixed | std::chars_format::scientific);
+    auto [stop, ec]
+        = std::from_chars(text.data(), end, number, std::chars_format::fixed | std::chars_format::scientific);
     if (ec != std::errc() || stop != end || !std::isfinite(number) || number < lo || number > hi)
         return std::nullopt;
     return number;

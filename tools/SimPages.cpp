@@ -29,9 +29,8 @@ const layer::AuctionOfferRecord kSampleBid{.price = layer::NumberOrText(9.8), .q
 layer::AuctionLotPtr firstLot(const layer::AuctionLotList& lots, bool waiting)
 {
     const auto& all = lots.looptabInfo;
-    const auto fits = std::find_if(all.begin(), all.end(), [waiting](const layer::AuctionLotPtr& lot) {
-        return (lot->Status == 0.0) == waiting;
-    });
+    const auto fits = std::find_if(
+        all.begin(), all.end(), [waiting](const layer::AuctionLotPtr& lot) { return (lot->Status == 0.0) == waiting; });
     if (fits != all.end())
         return *fits;
     return all.empty() ? nullptr : all.front();

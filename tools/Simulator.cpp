@@ -10,8 +10,8 @@
 #include "layer/catalogue.h"
 #include "layer/main.h"
 #include "tools/SimArgs.h"
-#include "tools/SimPages.h"
 #include "tools/SimInput.h"
+#include "tools/SimPages.h"
 
 namespace hallsim {
 namespace {
@@ -42,7 +42,9 @@ std::string word(std::istream& words)
 }  // namespace
 
 Simulator::Simulator(std::ostream& out, const std::filesystem::path& writableDir, double maxAdvanceSeconds)
-    : out_(out), maxAdvance_(maxAdvanceSeconds), engine_({writableDir, LAYER_RES_DIR, {1280, 720}}),
+    : out_(out),
+      maxAdvance_(maxAdvanceSeconds),
+      engine_({writableDir, LAYER_RES_DIR, {1280, 720}}),
       rt_(engine_, host_, layer::catalogue())
 {
     engine_.console().setSink([this](std::string_view line) { out_ << line << '\n'; });
@@ -217,8 +219,8 @@ void Simulator::raise(std::istream& words)
         return error("usage: raise EVENT [ARG...]");
     rt::ValueList args;
     for (std::string arg = word(words); !arg.empty(); arg = word(words)) {
-        if (const auto whole = wholeNumber(arg, std::numeric_limits<std::int64_t>::min(),
-                                           std::numeric_limits<std::int64_t>::max()))
+        if (const auto whole
+            = wholeNumber(arg, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max()))
             args.emplace_back(*whole);
         else if (const auto decimal = decimalNumber(arg, -kMaxDecimalArgument, kMaxDecimalArgument))
             args.emplace_back(*decimal);
@@ -239,8 +241,8 @@ void Simulator::advance(std::istream& words)
         return error("usage: advance SECONDS");
     const auto seconds = decimalNumber(time, 0, maxAdvance_);
     if (!seconds)
-        return error("advance: not a time from 0 to " + std::to_string(static_cast<long>(maxAdvance_)) +
-                     " seconds: " + brief(time));
+        return error("advance: not a time from 0 to " + std::to_string(static_cast<long>(maxAdvance_))
+                     + " seconds: " + brief(time));
     prepare();
     constexpr float kFrame = 1.0f / 60.0f;
     const auto frames = static_cast<long>(*seconds * 60.0 + 0.5);
@@ -269,8 +271,8 @@ void Simulator::setHostValue(const std::string& name, const std::string& value)
         {"sp", &zz::LuaDataBridge::sp},
     };
     if (auto it = numbers.find(name); it != numbers.end()) {
-        const auto number =
-            wholeNumber(value, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max());
+        const auto number
+            = wholeNumber(value, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max());
         if (!number)
             return error("set: not a whole number: " + brief(value));
         bridge.*(it->second) = *number;

@@ -22,7 +22,8 @@ inline constexpr double kMaxAdvanceSeconds = 3600;
 
 class Simulator {
 public:
-    Simulator(std::ostream& out, const std::filesystem::path& writableDir, double maxAdvanceSeconds = kMaxAdvanceSeconds);
+    Simulator(std::ostream& out, const std::filesystem::path& writableDir,
+              double maxAdvanceSeconds = kMaxAdvanceSeconds);
     Simulator(const Simulator&) = delete;
     Simulator& operator=(const Simulator&) = delete;
 

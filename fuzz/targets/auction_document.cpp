@@ -27,13 +27,25 @@ struct Key {
     Kind kind;
 };
 
-const std::vector<Key> kLot{{"Name", Kind::Text},           {"picFile", Kind::Text},       {"AuctionPeriod", Kind::Text},
-                            {"Status", Kind::Number},       {"AuctionState", Kind::Number}, {"endTick", Kind::Number},
-                            {"remaintime", Kind::Number},   {"LastUserID", Kind::Whole},   {"LastIconID", Kind::NumberOrText},
-                            {"LastNikeName", Kind::Text},   {"LastPrice", Kind::NumberOrText},
-                            {"SaleCount", Kind::NumberOrText}, {"userCount", Kind::NumberOrText},
-                            {"UserTalk", Kind::Text},       {"BeginTime", Kind::Text},     {"EndTime", Kind::Text},
-                            {"Description", Kind::Text},    {"BasePrice", Kind::Number},   {"MaxPrice", Kind::Number},
+const std::vector<Key> kLot{{"Name", Kind::Text},
+                            {"picFile", Kind::Text},
+                            {"AuctionPeriod", Kind::Text},
+                            {"Status", Kind::Number},
+                            {"AuctionState", Kind::Number},
+                            {"endTick", Kind::Number},
+                            {"remaintime", Kind::Number},
+                            {"LastUserID", Kind::Whole},
+                            {"LastIconID", Kind::NumberOrText},
+                            {"LastNikeName", Kind::Text},
+                            {"LastPrice", Kind::NumberOrText},
+                            {"SaleCount", Kind::NumberOrText},
+                            {"userCount", Kind::NumberOrText},
+                            {"UserTalk", Kind::Text},
+                            {"BeginTime", Kind::Text},
+                            {"EndTime", Kind::Text},
+                            {"Description", Kind::Text},
+                            {"BasePrice", Kind::Number},
+                            {"MaxPrice", Kind::Number},
                             {"ChargeFee", Kind::Number}};
 const std::vector<Key> kBid{{"Price", Kind::NumberOrText}, {"Status", Kind::Number}, {"nikeName", Kind::Text},
                             {"CreateTime", Kind::Text},    {"userID", Kind::Whole},  {"iconID", Kind::NumberOrText},
@@ -55,10 +67,14 @@ bool whole(const json& v)
 bool fits(const json& v, Kind kind)
 {
     switch (kind) {
-    case Kind::Text: return v.is_string();
-    case Kind::Number: return v.is_number();
-    case Kind::Whole: return whole(v);
-    case Kind::NumberOrText: return v.is_number() || v.is_string();
+    case Kind::Text:
+        return v.is_string();
+    case Kind::Number:
+        return v.is_number();
+    case Kind::Whole:
+        return whole(v);
+    case Kind::NumberOrText:
+        return v.is_number() || v.is_string();
     }
     return false;
 }
@@ -155,8 +171,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         doc = json::parse(text.begin(), text.end());
     } catch (const json::exception&) {
-        require(problems.size() == 1 && document.infoList.looptabInfo.empty() && document.chatList.looptabChat.empty() &&
-                    document.offerList.looptabOffer.empty() && document.myItemList.looptabInfo.empty(),
+        require(problems.size() == 1 && document.infoList.looptabInfo.empty() && document.chatList.looptabChat.empty()
+                    && document.offerList.looptabOffer.empty() && document.myItemList.looptabInfo.empty(),
                 "a document that is not JSON gave more than its one problem");
         return 0;
     }
@@ -181,8 +197,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // lastUserID: kept when it is a whole number.
     const auto offers = doc.find("getOfferList");
     const json* last = offers != doc.end() && offers->is_object() && offers->contains("lastUserID")
-                           ? &offers->at("lastUserID")
-                           : nullptr;
+        ? &offers->at("lastUserID")
+        : nullptr;
     require(document.offerList.lastUserID.has_value() == (last && whole(*last)), "lastUserID kept wrongly");
     return 0;
 }

@@ -33,8 +33,8 @@ bool namesAFile(const std::string& line)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("hallsim-fuzz-" + std::to_string(::getpid()));
+    static const std::filesystem::path dir
+        = std::filesystem::temp_directory_path() / ("hallsim-fuzz-" + std::to_string(::getpid()));
     std::error_code ignored;
     std::filesystem::remove_all(dir, ignored);
 

@@ -30,8 +30,9 @@ std::optional<std::int32_t> asInt(const json& v)
         return static_cast<std::int32_t>(d);
     }
     if (v.is_number_unsigned())
-        return v.get<std::uint64_t>() <= INT32_MAX ? std::optional<std::int32_t>(static_cast<std::int32_t>(v.get<std::uint64_t>()))
-                                                   : std::nullopt;
+        return v.get<std::uint64_t>() <= INT32_MAX
+            ? std::optional<std::int32_t>(static_cast<std::int32_t>(v.get<std::uint64_t>()))
+            : std::nullopt;
     const std::int64_t i = v.get<std::int64_t>();
     return i >= INT32_MIN && i <= INT32_MAX ? std::optional<std::int32_t>(static_cast<std::int32_t>(i)) : std::nullopt;
 }
@@ -49,8 +50,8 @@ bool usable(const json& doc)
     const json* name = present(doc, "Name");
     const json* type = present(doc, "ObjectType");
     const json* count = present(doc, "Count");
-    return (!id || asInt(*id)) && (!name || name->is_string()) && (!type || type->is_number() || type->is_string()) &&
-           (!count || asInt(*count));
+    return (!id || asInt(*id)) && (!name || name->is_string()) && (!type || type->is_number() || type->is_string())
+        && (!count || asInt(*count));
 }
 
 template <class T>

@@ -42,13 +42,20 @@ void waitForEveryReply(layer::BuildInExProxy& proxy)
 std::string_view eventOf(std::int32_t msgId)
 {
     switch (msgId) {
-    case M::Msg_BuildInEx_List_Recv_ID: return E::ShopDataResponse;
-    case M::Msg_BuildInEx_GoodBox_Recv_ID: return E::GoodBoxData;
-    case M::Msg_BuildInEx_Detail_Recv_ID: return E::GoodDetail;
-    case M::Msg_BuildInEx_RuleDesc_Recv_ID: return E::RuleDescRep;
-    case M::Msg_BuildInEx_MyReward_Recv_ID: return E::MyRewardList;
-    case M::Msg_BuildInEx_MyDetail_Recv_ID: return E::MyDetailList;
-    default: return {};
+    case M::Msg_BuildInEx_List_Recv_ID:
+        return E::ShopDataResponse;
+    case M::Msg_BuildInEx_GoodBox_Recv_ID:
+        return E::GoodBoxData;
+    case M::Msg_BuildInEx_Detail_Recv_ID:
+        return E::GoodDetail;
+    case M::Msg_BuildInEx_RuleDesc_Recv_ID:
+        return E::RuleDescRep;
+    case M::Msg_BuildInEx_MyReward_Recv_ID:
+        return E::MyRewardList;
+    case M::Msg_BuildInEx_MyDetail_Recv_ID:
+        return E::MyDetailList;
+    default:
+        return {};
     }
 }
 
@@ -56,12 +63,18 @@ std::string_view eventOf(std::int32_t msgId)
 std::string storedText(const layer::BuildInExData& store, std::int32_t msgId)
 {
     switch (msgId) {
-    case M::Msg_BuildInEx_List_Recv_ID: return fuzz::valueText(store.getBuildInExList());
-    case M::Msg_BuildInEx_Detail_Recv_ID: return fuzz::valueText(store.getGoodDetail());
-    case M::Msg_BuildInEx_RuleDesc_Recv_ID: return fuzz::valueText(store.getRuleDesc());
-    case M::Msg_BuildInEx_MyReward_Recv_ID: return fuzz::valueText(store.getMyRewardList());
-    case M::Msg_BuildInEx_MyDetail_Recv_ID: return fuzz::valueText(store.getMyDetailList());
-    default: return {};
+    case M::Msg_BuildInEx_List_Recv_ID:
+        return fuzz::valueText(store.getBuildInExList());
+    case M::Msg_BuildInEx_Detail_Recv_ID:
+        return fuzz::valueText(store.getGoodDetail());
+    case M::Msg_BuildInEx_RuleDesc_Recv_ID:
+        return fuzz::valueText(store.getRuleDesc());
+    case M::Msg_BuildInEx_MyReward_Recv_ID:
+        return fuzz::valueText(store.getMyRewardList());
+    case M::Msg_BuildInEx_MyDetail_Recv_ID:
+        return fuzz::valueText(store.getMyDetailList());
+    default:
+        return {};
     }
 }
 
@@ -93,7 +106,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view event = eventOf(msgId);
     if (call.refused || event.empty()) {
         // Refused, without a reader, or read but not waited for (0x110905).
-        require(call.unchanged && call.events.empty(), "the message changed a registration or the store, or raised an event");
+        require(call.unchanged && call.events.empty(),
+                "the message changed a registration or the store, or raised an event");
         return 0;
     }
 
@@ -101,8 +115,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             "a reply raised other events than its own, once");
     require(call.othersUnchanged, "a reply changed another id's registration");
     const bool staysRegistered = msgId == M::Msg_BuildInEx_GoodBox_Recv_ID;
-    require((layer::netAdapter(booted.runtime())->msgEntryCount(msgId) == 1) == staysRegistered &&
-                booted.host().msgFilter().isMsgIdRegistered(msgId) == staysRegistered,
+    require((layer::netAdapter(booted.runtime())->msgEntryCount(msgId) == 1) == staysRegistered
+                && booted.host().msgFilter().isMsgIdRegistered(msgId) == staysRegistered,
             "the reply's registration was not dropped, or the item box's was");
     const auto store = layer::buildInExData(booted.runtime());
     if (staysRegistered)

@@ -61,21 +61,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             call.refused ? "a complete result was refused" : "a result that ends early was taken");
     const std::string_view event = eventOf(msgId);
     if (call.refused || event.empty()) {
-        require(call.unchanged && call.events.empty(), "the result changed a registration or the store, or raised an event");
+        require(call.unchanged && call.events.empty(),
+                "the result changed a registration or the store, or raised an event");
         return 0;
     }
 
     require(call.events == std::map<std::string, int>{{std::string(event), 1}},
             "a result raised other events than its own, once");
     require(call.othersUnchanged, "a result changed another id's registration");
-    require(layer::netAdapter(booted.runtime())->rootMsgEntryCount(msgId) == 0 &&
-                !booted.host().msgFilter().isRootMsgIdRegistered(msgId),
+    require(layer::netAdapter(booted.runtime())->rootMsgEntryCount(msgId) == 0
+                && !booted.host().msgFilter().isRootMsgIdRegistered(msgId),
             "the result's registration was not dropped");
     const auto stored = layer::buildInExData(booted.runtime())->getBuildInExResult();
     const rt::Table& record = *expected->record.table();
-    require(stored && stored->kUserId == *record.get("kUserId").integer() &&
-                stored->kResult == *record.get("kResult").integer() && stored->kReason == *record.get("kReason").text() &&
-                stored->kReasonType == *record.get("kReasonType").integer(),
+    require(stored && stored->kUserId == *record.get("kUserId").integer()
+                && stored->kResult == *record.get("kResult").integer()
+                && stored->kReason == *record.get("kReason").text()
+                && stored->kReasonType == *record.get("kReasonType").integer(),
             "the stored result differs from the message");
     return 0;
 }

@@ -115,8 +115,8 @@ void checkHex(std::string_view text, const std::vector<std::uint8_t>& bytes)
     const auto back = zz::ZZBuffer::fromHex(zz::ZZBuffer::fromBytes(bytes)->toHex());
     require(back && back->bytes() == bytes, "toHex does not read back");
 
-    const bool hex = text.size() % 2 == 0 &&
-                     std::all_of(text.begin(), text.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+    const bool hex = text.size() % 2 == 0
+        && std::all_of(text.begin(), text.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
     const auto parsed = zz::ZZBuffer::fromHex(text);
     require((parsed != nullptr) == hex, "fromHex accepts exactly even runs of hexadecimal digits");
     if (parsed) {

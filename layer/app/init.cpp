@@ -10,7 +10,7 @@ namespace layer {
 namespace {
 
 // Optional feature packages, loaded in this order when present.
-constexpr std::array<std::string_view, 8> kFeaturePackages{"ddz",      "lucky7",   "mj",        "tiger100",
+constexpr std::array<std::string_view, 8> kFeaturePackages{"ddz",       "lucky7",   "mj",        "tiger100",
                                                            "actCharge", "Exchange", "BuildInEx", "actGame"};
 
 }  // namespace
@@ -32,8 +32,7 @@ rt::Value loadAppInit(rt::Runtime& rt)
 
     rt.require("app.managers.ZZFacade");
 
-    init_registry(rt, "app.managers.ControllerRegistry", "app.managers.MediatorRegistry",
-                  "app.managers.ProxyRegistry");
+    init_registry(rt, "app.managers.ControllerRegistry", "app.managers.MediatorRegistry", "app.managers.ProxyRegistry");
 
     for (std::string_view package : kFeaturePackages) {
         std::string module = std::string(package) + ".init";

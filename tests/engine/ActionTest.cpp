@@ -61,8 +61,11 @@ TEST_F(ActionTest, InterpolatesLinearlyAndLandsExactlyOnTheEnd)
          [](const Node& n) { return static_cast<float>(n.getOpacity()); }, 0, 200, 0.51f},
         {"FadeOut", [] { return FadeOut::create(1); }, [](Node& n) { n.setOpacity(128); },
          [](const Node& n) { return static_cast<float>(n.getOpacity()); }, 128, 0, 0.51f},
-        {"MoveBy", [] { return MoveBy::create(1, {0.3f, 0.7f}); }, [](Node& n) { n.setPosition(0.1f, 0.2f); },
-         [](const Node& n) { return n.getPositionY(); }, 0.2f, 0.2f + 0.7f},
+        {"MoveBy",
+         [] {
+             return MoveBy::create(1, {0.3f, 0.7f});
+         },
+         [](Node& n) { n.setPosition(0.1f, 0.2f); }, [](const Node& n) { return n.getPositionY(); }, 0.2f, 0.2f + 0.7f},
         // The whole way round, not the short way.
         {"RotateTo", [] { return RotateTo::create(1, 370); }, [](Node& n) { n.setRotation(10); },
          [](const Node& n) { return n.getRotation(); }, 10, 370, 1e-3f},
@@ -127,8 +130,7 @@ TEST_F(ActionTest, SpawnRepeatAndForeverTiming)
 {
     auto node = added();
     int calls = 0;
-    auto spawn = Spawn::create({ScaleTo::create(0.5f, 2), FadeTo::create(1, 0),
-                                CallFunc::create([&] { ++calls; })});
+    auto spawn = Spawn::create({ScaleTo::create(0.5f, 2), FadeTo::create(1, 0), CallFunc::create([&] { ++calls; })});
     EXPECT_FLOAT_EQ(spawn->getDuration(), 1.0f);
     node->runAction(spawn);
     run(0.5f, 0.125f);
@@ -150,7 +152,8 @@ TEST_F(ActionTest, SpawnRepeatAndForeverTiming)
     EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
 
     calls = 0;
-    auto forever = RepeatForever::create(Sequence::create({DelayTime::create(0.25f), CallFunc::create([&] { ++calls; })}));
+    auto forever
+        = RepeatForever::create(Sequence::create({DelayTime::create(0.25f), CallFunc::create([&] { ++calls; })}));
     EXPECT_TRUE(forever->isForever());
     node->runAction(forever);
     run(2.0f, 0.125f);
@@ -162,8 +165,8 @@ TEST_F(ActionTest, SpawnRepeatAndForeverTiming)
     // A sequence whose child never ends never reaches what follows it.
     node->stopAllActions();
     calls = 0;
-    node->runAction(Sequence::create({forever = RepeatForever::create(DelayTime::create(0.1f)),
-                                      CallFunc::create([&] { ++calls; })}));
+    node->runAction(Sequence::create(
+        {forever = RepeatForever::create(DelayTime::create(0.1f)), CallFunc::create([&] { ++calls; })}));
     run(3, 0.125f);
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
@@ -180,8 +183,8 @@ TEST_F(ActionTest, EaseCurves)
         bool in;
         float rate, t, expected;
     } cases[] = {
-        {true, 0.5f, 0.25f, 0.5f},   {true, 2, 0.5f, 0.25f},    {true, 0.3f, 0.5f, 0.812252f},
-        {false, 0.5f, 0.5f, 0.25f},  {false, 2, 0.25f, 0.5f},   {false, 0.5f, 0.75f, 0.5625f},
+        {true, 0.5f, 0.25f, 0.5f},  {true, 2, 0.5f, 0.25f},  {true, 0.3f, 0.5f, 0.812252f},
+        {false, 0.5f, 0.5f, 0.25f}, {false, 2, 0.25f, 0.5f}, {false, 0.5f, 0.75f, 0.5625f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.in ? "in " : "out ") + std::to_string(c.rate) + " at " + std::to_string(c.t));
@@ -244,8 +247,8 @@ TEST_F(ActionTest, ActionsRunOnlyOnRunningNodesAndEndWithThem)
 
     // Stopping every action from inside one of them.
     auto stopper = added();
-    stopper->runAction(Sequence::create({CallFunc::create([&] { stopper->stopAllActions(); }),
-                                         CallFunc::create([&] { ++calls; })}));
+    stopper->runAction(
+        Sequence::create({CallFunc::create([&] { stopper->stopAllActions(); }), CallFunc::create([&] { ++calls; })}));
     stopper->runAction(count());
     run(0.5f, 0.125f);
     EXPECT_EQ(calls, 1);
@@ -273,8 +276,9 @@ TEST_F(ActionTest, AnimateShowsEachFrameForItsUnitsAndEndsOnTheLast)
     std::vector<std::shared_ptr<AnimationFrame>> frames;
     const float units[] = {1, 2, 1};
     for (int i = 0; i < 3; ++i) {
-        frames.push_back(AnimationFrame::create(SpriteFrame::create(texture, Rect(20.0f * static_cast<float>(i), 0, 20, 60)),
-                                                units[i], i == 1 ? rt::Table::make() : nullptr));
+        frames.push_back(
+            AnimationFrame::create(SpriteFrame::create(texture, Rect(20.0f * static_cast<float>(i), 0, 20, 60)),
+                                   units[i], i == 1 ? rt::Table::make() : nullptr));
     }
     std::vector<float> shown;
     int notices = 0;

@@ -65,14 +65,14 @@ TEST_F(ButtonTest, ClicksOnReleaseInsideEdgesIncluded)
         Vec2 at;
         bool click;
     } cases[] = {
-        {{200, 135}, true}, {{100, 100}, true},   {{300, 170}, true},
+        {{200, 135}, true},    {{100, 100}, true},     {{300, 170}, true},
         {{99.9f, 135}, false}, {{200, 170.1f}, false}, {{301, 99}, false},
     };
     for (const auto& c : cases) {
         log.clear();
         tapAt(c.at);
-        const std::vector<std::string> expected =
-            c.click ? std::vector<std::string>{"ok began", "ok ended", "ok click"} : std::vector<std::string>{};
+        const std::vector<std::string> expected
+            = c.click ? std::vector<std::string>{"ok began", "ok ended", "ok click"} : std::vector<std::string>{};
         EXPECT_EQ(log, expected) << c.at.x << "," << c.at.y;
     }
 }
@@ -134,8 +134,9 @@ TEST_F(ButtonTest, SwallowingDecidesWhetherTheButtonBelowHearsToo)
     front->setSwallowTouches(false);
     log.clear();
     tapAt({200, 135});
-    EXPECT_EQ(log, (std::vector<std::string>{"front began", "below began", "front ended", "front click",
-                                             "below ended", "below click"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"front began", "below began", "front ended", "front click", "below ended",
+                                        "below click"}));
 }
 
 TEST_F(ButtonTest, AClickMayRemoveTheButton)

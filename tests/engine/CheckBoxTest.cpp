@@ -25,8 +25,8 @@ TEST_F(CheckBoxTest, ATapTogglesAndTellsTheListener)
     scene->addChild(box);
     std::vector<std::string> log;
     box->addEventListener([&](const std::shared_ptr<CheckBox>& sender, CheckBox::EventType type) {
-        log.push_back(std::string(type == CheckBox::EventType::Selected ? "selected " : "unselected ") +
-                      (sender->isSelected() ? "on" : "off"));
+        log.push_back(std::string(type == CheckBox::EventType::Selected ? "selected " : "unselected ")
+                      + (sender->isSelected() ? "on" : "off"));
     });
 
     tapAt({100, 100});

@@ -60,8 +60,8 @@ TEST_F(DirectorTest, ResolutionCallbackMayChoosePolicy)
     director.setDesignResolution({{1280, 720}, ResolutionPolicy::FixedWidth, [&](Size frame) {
                                       seen.push_back(frame);
                                       return frame.width / frame.height < 16.0f / 9
-                                                 ? std::optional(ResolutionPolicy::FixedHeight)
-                                                 : std::nullopt;
+                                          ? std::optional(ResolutionPolicy::FixedHeight)
+                                          : std::nullopt;
                                   }});
     EXPECT_EQ(seen, (std::vector<Size>{{1600, 1200}}));
     EXPECT_EQ(director.getResolutionPolicy(), ResolutionPolicy::FixedHeight);

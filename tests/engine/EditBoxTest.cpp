@@ -62,8 +62,9 @@ TEST_F(EditBoxTest, TypingPlaysTheEventsInOrder)
     auto box = addBox();
     box->setText("old");
     box->typeText("13800138000");
-    EXPECT_EQ(events, (std::vector<std::string>{"began:old", "changed:13800138000", "ended:13800138000",
-                                                "return:13800138000"}));
+    EXPECT_EQ(
+        events,
+        (std::vector<std::string>{"began:old", "changed:13800138000", "ended:13800138000", "return:13800138000"}));
     EXPECT_FALSE(box->isEditing());
 }
 
@@ -108,7 +109,8 @@ TEST_F(EditBoxTest, SettingsAndDescription)
     box->setFont("Arial", 40);
     EXPECT_EQ(box->getFontSize(), 40);
     EXPECT_EQ(box->getReturnType(), EditBox::ReturnType::Done);
-    EXPECT_THAT(box->describe(), testing::EndsWith(R"( placeholder="请输入手机号码" maxLength=11 inputMode=PHONE_NUMBER)"));
+    EXPECT_THAT(box->describe(),
+                testing::EndsWith(R"( placeholder="请输入手机号码" maxLength=11 inputMode=PHONE_NUMBER)"));
     box->setText("138");
     EXPECT_THAT(box->describe(), testing::HasSubstr(R"( text="138")"));
     box->setInputFlag(EditBox::InputFlag::Password);

@@ -265,7 +265,8 @@ TEST_F(EventDispatcherTest, DestroyedListenersMayAddAndRemoveListeners)
 {
     std::shared_ptr<EventListenerCustom> other;
     auto removesOther = std::make_shared<OnDestroy>([&] { dispatcher.removeEventListener(other); });
-    std::weak_ptr<EventListenerCustom> first = add("e", 1, "first", [holder = std::move(removesOther)](EventCustom&) {});
+    std::weak_ptr<EventListenerCustom> first
+        = add("e", 1, "first", [holder = std::move(removesOther)](EventCustom&) {});
     // Removes the first during the dispatch; the sweep after it frees the first.
     other = add("e", 2, "other", [&](EventCustom&) { dispatcher.removeEventListener(first.lock()); });
     dispatcher.dispatchCustomEvent("e");

@@ -57,8 +57,8 @@ TEST_F(FileUtilsTest, RelativeNamesFollowSearchPathsThenRootThenWritable)
         const char* name;
         const char* content;
     } cases[] = {
-        {"both.txt", "src"}, {"only-res.txt", "res"}, {"abs.txt", "abs"}, {"root.txt", "root"}, {"dup.txt", "root"},
-        {"saved.txt", "saved"},
+        {"both.txt", "src"},  {"only-res.txt", "res"}, {"abs.txt", "abs"},
+        {"root.txt", "root"}, {"dup.txt", "root"},     {"saved.txt", "saved"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -28,9 +28,8 @@ class HttpClientTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        server.routes().Get("/text", [](const httplib::Request&, httplib::Response& res) {
-            res.set_content("hello", "text/plain");
-        });
+        server.routes().Get(
+            "/text", [](const httplib::Request&, httplib::Response& res) { res.set_content("hello", "text/plain"); });
         server.routes().Post("/echo", [this](const httplib::Request& req, httplib::Response& res) {
             {
                 std::lock_guard<std::mutex> lock(mutex);
@@ -60,9 +59,8 @@ protected:
                 return true;
             });
         });
-        server.routes().Get("/moved", [](const httplib::Request&, httplib::Response& res) {
-            res.set_redirect("/text", 302);
-        });
+        server.routes().Get("/moved",
+                            [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/text", 302); });
         ASSERT_TRUE(server.start());
     }
 
@@ -170,8 +168,9 @@ TEST_F(HttpClientTest, OnlyHttpAndHttpsAreSpoken)
     engine_test::ScratchDir dir;
     const std::filesystem::path secret = dir.path() / "secret.txt";
     std::ofstream(secret) << "secret";
-    for (const std::string& url : {"file://" + secret.string(), "ftp://127.0.0.1:" + std::to_string(server.port()) + "/",
-                                  "dict://127.0.0.1:" + std::to_string(server.port()) + "/x"}) {
+    for (const std::string& url :
+         {"file://" + secret.string(), "ftp://127.0.0.1:" + std::to_string(server.port()) + "/",
+          "dict://127.0.0.1:" + std::to_string(server.port()) + "/x"}) {
         SCOPED_TRACE(url);
         auto r = fetch(get(url));
         ASSERT_TRUE(r);

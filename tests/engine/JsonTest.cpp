@@ -13,8 +13,8 @@ using ::testing::StartsWith;
 
 std::string nested(int depth, std::string_view inner = "")
 {
-    return std::string(static_cast<std::size_t>(depth), '[') + std::string(inner) +
-           std::string(static_cast<std::size_t>(depth), ']');
+    return std::string(static_cast<std::size_t>(depth), '[') + std::string(inner)
+        + std::string(static_cast<std::size_t>(depth), ']');
 }
 
 TEST(JsonTest, ParseRefusesBadTextAndDeepNestingWithoutThrowing)

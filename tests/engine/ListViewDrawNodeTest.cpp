@@ -139,9 +139,8 @@ TEST(DrawNode, PointInsidePolygonsWithEdgesIncluded)
         Vec2 p;
         bool inside;
     } cases[] = {
-        {{2, 2}, true},   {{5, 5}, true},    {{0, 0}, true},   {{10, 0}, true},   {{6, 6}, false},
-        {{-1, 1}, false}, {{25, 25}, true},  {{35, 5}, true},  {{35, 20}, false}, {{30, 20}, true},
-        {{55, 5}, false}, {{15, 5}, false},
+        {{2, 2}, true},   {{5, 5}, true},  {{0, 0}, true},    {{10, 0}, true},  {{6, 6}, false},  {{-1, 1}, false},
+        {{25, 25}, true}, {{35, 5}, true}, {{35, 20}, false}, {{30, 20}, true}, {{55, 5}, false}, {{15, 5}, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(draw->containsPoint(c.p), c.inside) << c.p.x << "," << c.p.y;
@@ -165,9 +164,9 @@ TEST_F(EngineFixture, ClippingNodeUsesADrawNodeStencilsPolygons)
     clip->addChild(child);
     scene->addChild(clip);
 
-    EXPECT_TRUE(child->containsWorldPoint({150, 150}));    // centre
-    EXPECT_TRUE(child->containsWorldPoint({150, 101}));    // near the bottom of the disc
-    EXPECT_FALSE(child->containsWorldPoint({105, 105}));   // corner of the box, outside the disc
+    EXPECT_TRUE(child->containsWorldPoint({150, 150}));  // centre
+    EXPECT_TRUE(child->containsWorldPoint({150, 101}));  // near the bottom of the disc
+    EXPECT_FALSE(child->containsWorldPoint({105, 105}));  // corner of the box, outside the disc
     EXPECT_FALSE(child->containsWorldPoint({195, 195}));
     EXPECT_NEAR(clip->getStencilArea().size.height, 100, 1e-3);
     clip->setInverted(true);

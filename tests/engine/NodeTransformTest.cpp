@@ -49,7 +49,7 @@ TEST(NodeTransform, SingleNodeMapsPointsAndBoxes)
         float scaleX, scaleY, rotation;
         bool ignoreAnchor;
         Vec2 local, parent;  // a point of the node and where it lands
-        Rect box;            // bounding box in the parent
+        Rect box;  // bounding box in the parent
     };
     // Node of 100 x 50 at (200, 100).
     const Case cases[] = {
@@ -166,7 +166,7 @@ TEST_F(HitTest, ContentRectangleWithEdgesIncluded)
         Vec2 world;
         bool hit;
     } cases[] = {
-        {{200, 200}, true}, {{100, 140}, true},  {{300, 260}, true},  {{100, 260}, true},
+        {{200, 200}, true},    {{100, 140}, true},     {{300, 260}, true},     {{100, 260}, true},
         {{99.9f, 200}, false}, {{300.1f, 200}, false}, {{200, 139.9f}, false}, {{200, 260.1f}, false},
     };
     for (const auto& c : cases) {
@@ -244,8 +244,8 @@ TEST(NodeEvents, EnterAndExitCallbacksSeeARunningSubtree)
     EXPECT_TRUE(log.empty()) << "not running yet";
     scene->onEnter();
     parent->removeFromParent();
-    EXPECT_EQ(log, (std::vector<std::string>{"child enter", "enter, child running", "exit, child running",
-                                             "child exit"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"child enter", "enter, child running", "exit, child running", "child exit"}));
     EXPECT_FALSE(child->isRunning());
 }
 

@@ -17,7 +17,7 @@ TEST(RichText, RunsSitOnOneLineByTheTextMetricRule)
     EXPECT_EQ(text->getContentSize(), (engine::Size{0, 0}));
     text->pushBackElement({"[ab]", {255, 110, 253}, "Arial", 20});  // 4 x 10
     text->pushBackElement({"于26日", {255, 255, 255}, "Arial", 20});  // 20 + 2 x 10 + 20
-    text->pushBackElement({"1.50元", {255, 240, 21}, "Arial", 24});   // 4 x 12 + 24
+    text->pushBackElement({"1.50元", {255, 240, 21}, "Arial", 24});  // 4 x 12 + 24
     EXPECT_EQ(text->getContentSize(), (engine::Size{40 + 60 + 72, 30}));
     EXPECT_EQ(text->getText(), "[ab]于26日1.50元");
     EXPECT_EQ(text->getAnchorPoint(), (engine::Vec2{0.5f, 0.5f}));
@@ -36,8 +36,9 @@ TEST(RichText, DumpShowsEveryRun)
     auto text = RichText::create();
     text->pushBackElement({"截止", {255, 255, 255}, "Arial", 20});
     text->pushBackElement({"17:25:33 \"x\"", {255, 238, 53}, "Arial", 20});
-    EXPECT_EQ(text->describe(), "RichText name=\"\" tag=-1 z=0 pos=(0,0) size=(160,25) runs=[\"截止\" #ffffff 20 \"Arial\", "
-                                "\"17:25:33 \\\"x\\\"\" #ffee35 20 \"Arial\"]");
+    EXPECT_EQ(text->describe(),
+              "RichText name=\"\" tag=-1 z=0 pos=(0,0) size=(160,25) runs=[\"截止\" #ffffff 20 \"Arial\", "
+              "\"17:25:33 \\\"x\\\"\" #ffee35 20 \"Arial\"]");
 }
 
 TEST(RichText, RefusesABadFontSize)

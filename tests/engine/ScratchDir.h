@@ -17,9 +17,9 @@ public:
     {
         std::random_device random;
         const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-        path_ = std::filesystem::temp_directory_path() /
-                ("engine-test-" + std::to_string(::getpid()) + "-" + std::to_string(stamp) + "-" +
-                 std::to_string(random()));
+        path_ = std::filesystem::temp_directory_path()
+            / ("engine-test-" + std::to_string(::getpid()) + "-" + std::to_string(stamp) + "-"
+               + std::to_string(random()));
         std::filesystem::create_directories(path_);
     }
     ~ScratchDir()

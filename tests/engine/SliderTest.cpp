@@ -49,7 +49,8 @@ TEST_F(SliderTest, ATouchDragsThePercentUnlessTouchIsOff)
     slider->setPosition(100, 100);
     scene->addChild(slider);
     std::vector<float> seen;
-    slider->addEventListener([&](const std::shared_ptr<Slider>& s, Slider::EventType) { seen.push_back(s->getPercent()); });
+    slider->addEventListener(
+        [&](const std::shared_ptr<Slider>& s, Slider::EventType) { seen.push_back(s->getPercent()); });
 
     touch(Code::Began, {300, 120});
     touch(Code::Moved, {2000, 120});  // past the end

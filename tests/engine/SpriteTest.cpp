@@ -96,18 +96,12 @@ TEST_F(SpriteTest, SpritesTakeTheSizeOfTheirImage)
         const char* path;
         Size size;
     } cases[] = {
-        {"public/dialog_bg_style_6.png", {82, 206}},
-        {"BuildInEx/close_btn.png", {60, 60}},
-        {"BuildInEx/btn_redHint.png", {200, 70}},
-        {"BuildInEx/btn_redgray.png", {200, 70}},
-        {"BuildInEx/btn_small_blue.png", {200, 70}},
-        {"BuildInEx/TelInput1.png", {800, 80}},
-        {"BuildInEx/TelInput2.png", {800, 140}},
-        {"BuildInEx/TelInput3.png", {800, 70}},
-        {"BuildInEx/Input3.png", {800, 70}},
-        {"BuildInEx/auction_sp_offer_edit2.png", {400, 60}},
-        {"BuildInEx/RechargeTelBg.png", {240, 240}},
-        {"BuildInEx/RewardDefault.png", {200, 200}},
+        {"public/dialog_bg_style_6.png", {82, 206}}, {"BuildInEx/close_btn.png", {60, 60}},
+        {"BuildInEx/btn_redHint.png", {200, 70}},    {"BuildInEx/btn_redgray.png", {200, 70}},
+        {"BuildInEx/btn_small_blue.png", {200, 70}}, {"BuildInEx/TelInput1.png", {800, 80}},
+        {"BuildInEx/TelInput2.png", {800, 140}},     {"BuildInEx/TelInput3.png", {800, 70}},
+        {"BuildInEx/Input3.png", {800, 70}},         {"BuildInEx/auction_sp_offer_edit2.png", {400, 60}},
+        {"BuildInEx/RechargeTelBg.png", {240, 240}}, {"BuildInEx/RewardDefault.png", {200, 200}},
     };
     for (const auto& c : cases) {
         auto sprite = Sprite::create(textures, c.path);

@@ -88,15 +88,15 @@ TEST_F(TouchDispatchTest, FrontMostNodeFirstBetweenNegativeAndPositivePriorities
     dispatcher.addEventListenerWithSceneGraphPriority(off, b);
 
     director.injectTouch(Code::Began, {0, 0});
-    EXPECT_EQ(log, (Log{"-5 began", "b began", "b2 began", "a1 began", "a began", "c began", "scene began",
-                        "+3 began"}));
+    EXPECT_EQ(log,
+              (Log{"-5 began", "b began", "b2 began", "a1 began", "a began", "c began", "scene began", "+3 began"}));
 
     // The order follows the scene graph as it is at each touch.
     log.clear();
     c->setLocalZOrder(5);
     director.injectTouch(Code::Began, {0, 0});
-    EXPECT_EQ(log, (Log{"-5 began", "c began", "b began", "b2 began", "a1 began", "a began", "scene began",
-                        "+3 began"}));
+    EXPECT_EQ(log,
+              (Log{"-5 began", "c began", "b began", "b2 began", "a1 began", "a began", "scene began", "+3 began"}));
 }
 
 TEST_F(TouchDispatchTest, SwallowingClaimerHidesTheTouchFromListenersBehind)
@@ -235,8 +235,9 @@ TEST_F(TouchDispatchTest, BackKeyReleaseStoppedByTheFrontNode)
     director.injectKey(KeyCode::Back, true);
     director.injectKey(KeyCode::Back, false);
     director.injectKey(KeyCode::Menu, false);
-    EXPECT_EQ(log, (Log{"front pressed Back", "back pressed Back", "front released Back", "front released Menu",
-                        "back released Menu"}));
+    EXPECT_EQ(log,
+              (Log{"front pressed Back", "back pressed Back", "front released Back", "front released Menu",
+                   "back released Menu"}));
 }
 
 TEST_F(TouchDispatchTest, CustomListenerOnANodeIsHeardOnlyWhileItRuns)

@@ -55,9 +55,10 @@ TEST_F(UserDefaultTest, TypedReadsOfStoredText)
         bool asBool;
         double asDouble;
     } cases[] = {
-        {"12", 12, false, 12},     {"-3", -3, false, -3},     {"2.5", 2, false, 2.5},
-        {"abc", 99, false, -1},    {"12abc", 99, false, -1},  {"", 99, false, -1},
-        {"true", 99, true, -1},    {"99999999999", 99, false, 99999999999.0},
+        {"12", 12, false, 12},    {"-3", -3, false, -3},
+        {"2.5", 2, false, 2.5},   {"abc", 99, false, -1},
+        {"12abc", 99, false, -1}, {"", 99, false, -1},
+        {"true", 99, true, -1},   {"99999999999", 99, false, 99999999999.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -85,8 +86,8 @@ TEST_F(UserDefaultTest, CorruptFileIsIgnoredAndRewritten)
 
 TEST_F(UserDefaultTest, FileNestedTooDeepIsIgnored)
 {
-    std::ofstream(file, std::ios::binary) << R"({"a": "1", "deep": )" << std::string(100000, '[')
-                                          << std::string(100000, ']') << "}";
+    std::ofstream(file, std::ios::binary)
+        << R"({"a": "1", "deep": )" << std::string(100000, '[') << std::string(100000, ']') << "}";
     engine::UserDefault ud(file);
     EXPECT_FALSE(ud.hasKey("a"));
 }

@@ -21,13 +21,13 @@ TEST(Utf8, CountsCodePointsAndEachInvalidByteAsOne)
         {"abc", 3},
         {"奖品", 2},
         {"a奖b", 3},
-        {"\xF0\x9F\x98\x80", 1},      // four bytes
-        {"\xFF", 1},                  // never a lead byte
-        {"\xE5\xA5", 2},              // truncated
-        {"\xC0\xAF", 2},              // overlong
-        {"\xED\xA0\x80", 3},          // surrogate
-        {"\x80\xE5\xA5\x96", 2},      // stray continuation, then 奖
-        {"\xE5\x41\xA5", 3},          // broken by an ASCII byte
+        {"\xF0\x9F\x98\x80", 1},  // four bytes
+        {"\xFF", 1},  // never a lead byte
+        {"\xE5\xA5", 2},  // truncated
+        {"\xC0\xAF", 2},  // overlong
+        {"\xED\xA0\x80", 3},  // surrogate
+        {"\x80\xE5\xA5\x96", 2},  // stray continuation, then 奖
+        {"\xE5\x41\xA5", 3},  // broken by an ASCII byte
     };
     for (const auto& c : cases) {
         EXPECT_EQ(countCodePoints(c.text), c.count) << c.text;

@@ -9,14 +9,16 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-TEST(HostTest, MsgIdHex) {
+TEST(HostTest, MsgIdHex)
+{
     EXPECT_EQ(zz::msgIdHex(0x110905), "110905");
     EXPECT_EQ(zz::msgIdHex(0x0a0b0c), "0a0b0c");
     EXPECT_EQ(zz::msgIdHex(0), "000000");
     EXPECT_EQ(zz::msgIdHex(0xffffff), "ffffff");
 }
 
-TEST(HostTest, CallLogRecordsAndNotifies) {
+TEST(HostTest, CallLogRecordsAndNotifies)
+{
     zz::CallLog log;
     Lines seen;
     log.setObserver([&](std::string_view line) { seen.emplace_back(line); });
@@ -28,7 +30,8 @@ TEST(HostTest, CallLogRecordsAndNotifies) {
     EXPECT_TRUE(log.lines().empty());
 }
 
-TEST(HostTest, CallLogKeepsTheRecentLinesAndTheObserverHearsAll) {
+TEST(HostTest, CallLogKeepsTheRecentLinesAndTheObserverHearsAll)
+{
     zz::CallLog log;
     std::size_t heard = 0;
     std::string last;
@@ -37,7 +40,8 @@ TEST(HostTest, CallLogKeepsTheRecentLinesAndTheObserverHearsAll) {
         last = line;
     });
     const std::size_t total = 3 * zz::CallLog::kKeptLines + 7;
-    for (std::size_t i = 0; i < total; ++i) log.record("send " + std::to_string(i));
+    for (std::size_t i = 0; i < total; ++i)
+        log.record("send " + std::to_string(i));
     EXPECT_EQ(heard, total);
     EXPECT_EQ(last, "send " + std::to_string(total - 1));
     ASSERT_EQ(log.lines().size(), zz::CallLog::kKeptLines);
@@ -46,7 +50,8 @@ TEST(HostTest, CallLogKeepsTheRecentLinesAndTheObserverHearsAll) {
     EXPECT_LE(log.lines().capacity(), 2 * zz::CallLog::kKeptLines);
 }
 
-TEST(HostTest, DataBridgeStrValues) {
+TEST(HostTest, DataBridgeStrValues)
+{
     zz::Host host;
     auto& bridge = host.dataBridge();
     bridge.strValues["http_ip"] = "10.0.0.1";
@@ -54,7 +59,8 @@ TEST(HostTest, DataBridgeStrValues) {
     EXPECT_EQ(bridge.getStrValueByKey("op"), "");
 }
 
-TEST(HostTest, SendLogsIdAndWholeBuffer) {
+TEST(HostTest, SendLogsIdAndWholeBuffer)
+{
     zz::Host host;
     auto msg = zz::ZZBuffer::create();
     msg->writeChar(0x11);
@@ -68,11 +74,11 @@ TEST(HostTest, SendLogsIdAndWholeBuffer) {
     host.netManager().send(*zz::ZZBuffer::fromHex("1109"));
     host.netManager().send(*zz::ZZBuffer::create());
 
-    EXPECT_EQ(host.callLog().lines(),
-              (Lines{"send 110905 11090501ffffffff", "send invalid 1109", "send invalid "}));
+    EXPECT_EQ(host.callLog().lines(), (Lines{"send 110905 11090501ffffffff", "send invalid 1109", "send invalid "}));
 }
 
-TEST(HostTest, SentBytesAreTheBytesAtTheSend) {
+TEST(HostTest, SentBytesAreTheBytesAtTheSend)
+{
     zz::Host host;
     auto kept = zz::ZZBuffer::fromHex("110905aa");
     host.netManager().send(*kept);
@@ -86,12 +92,15 @@ TEST(HostTest, SentBytesAreTheBytesAtTheSend) {
     EXPECT_EQ(host.callLog().lines(), expected);  // a second read writes nothing twice
 }
 
-TEST(HostTest, SentLinesRollOutUnreadAndTheObserverHearsThemWhole) {
+TEST(HostTest, SentLinesRollOutUnreadAndTheObserverHearsThemWhole)
+{
     zz::CallLog log;
     const std::size_t total = zz::CallLog::kKeptLines + 5;
     for (std::size_t i = 0; i < total; ++i) {
-        if (i % 2 == 0) log.record("send ", {static_cast<std::uint8_t>(i & 0xFF)});
-        else log.record("line " + std::to_string(i));
+        if (i % 2 == 0)
+            log.record("send ", {static_cast<std::uint8_t>(i & 0xFF)});
+        else
+            log.record("line " + std::to_string(i));
     }
     const auto& lines = log.lines();
     ASSERT_EQ(lines.size(), zz::CallLog::kKeptLines);
@@ -112,7 +121,8 @@ TEST(HostTest, SentLinesRollOutUnreadAndTheObserverHearsThemWhole) {
     EXPECT_EQ(log.lines().back(), "send 0aff");
 }
 
-TEST(HostTest, FilterRegistrationsAreLoggedEveryTime) {
+TEST(HostTest, FilterRegistrationsAreLoggedEveryTime)
+{
     zz::Host host;
     auto& filter = host.msgFilter();
     filter.registerMsgId(0x110905);
@@ -131,8 +141,7 @@ TEST(HostTest, FilterRegistrationsAreLoggedEveryTime) {
 
     EXPECT_EQ(host.callLog().lines(),
               (Lines{"registerMsgId 110905", "registerMsgId 110905", "registerRootMsgId 010203",
-                     "unRegisterMsgId 110905", "unRegisterRootMsgId 010203",
-                     "unRegisterRootMsgId 010203"}));
+                     "unRegisterMsgId 110905", "unRegisterRootMsgId 010203", "unRegisterRootMsgId 010203"}));
 }
 
 }  // namespace

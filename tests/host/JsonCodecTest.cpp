@@ -46,12 +46,9 @@ TEST(JsonCodec, RefusesBadTextWithShortMessages)
         std::string text;
         std::string message;
     } cases[] = {
-        {"{", "JSON syntax error at character 2"},
-        {"", "JSON syntax error at character 1"},
-        {"[1,]", "JSON syntax error at character 4"},
-        {"[1] 2", "JSON syntax error at character 5"},
-        {"\"\xff\"", "JSON syntax error at character 2"},
-        {longToken, "JSON syntax error at character 100002"},
+        {"{", "JSON syntax error at character 2"},        {"", "JSON syntax error at character 1"},
+        {"[1,]", "JSON syntax error at character 4"},     {"[1] 2", "JSON syntax error at character 5"},
+        {"\"\xff\"", "JSON syntax error at character 2"}, {longToken, "JSON syntax error at character 100002"},
     };
     for (const auto& c : cases) {
         try {

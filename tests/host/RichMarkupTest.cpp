@@ -28,8 +28,8 @@ std::string shape(const zz::RichMarkup& m)
         const auto& run = std::get<RichRun>(e);
         out += "[" + run.text;
         if (run.color)
-            out += " #" + std::to_string(run.color->r) + "," + std::to_string(run.color->g) + "," +
-                   std::to_string(run.color->b);
+            out += " #" + std::to_string(run.color->r) + "," + std::to_string(run.color->g) + ","
+                + std::to_string(run.color->b);
         if (run.align == RichAlign::Center)
             out += " c";
         if (run.align == RichAlign::Right)

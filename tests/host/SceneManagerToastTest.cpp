@@ -53,7 +53,8 @@ TEST_F(SceneManagerToastTest, PushAndPopGoThroughTheDirector)
     EXPECT_EQ(engine.director().getRunningScene(), base);
     scenes().openGlobalUI(engine::Node::create());
     EXPECT_EQ(engine.director().getRunningScene(), base);
-    EXPECT_THAT(host.callLog().lines(), ElementsAre("openScene Base", "pushScene Top", "popScene", "openGlobalUI Node"));
+    EXPECT_THAT(host.callLog().lines(),
+                ElementsAre("openScene Base", "pushScene Top", "popScene", "openGlobalUI Node"));
 }
 
 TEST_F(SceneManagerToastTest, BadCallsThrowAndLogNothing)

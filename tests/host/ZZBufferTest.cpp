@@ -11,7 +11,8 @@ namespace {
 using zz::BufferUnderflow;
 using zz::ZZBuffer;
 
-TEST(ZZBufferTest, RoundTripsEveryField) {
+TEST(ZZBufferTest, RoundTripsEveryField)
+{
     const std::string utf8 = "\xE5\x85\x83 prize \xF0\x9F\x8E\x81";  // "元 prize 🎁"
     auto buf = ZZBuffer::create();
     buf->writeChar(-5);
@@ -40,7 +41,8 @@ TEST(ZZBufferTest, RoundTripsEveryField) {
     EXPECT_EQ(buf->getReadableSize(), 0u);
 }
 
-TEST(ZZBufferTest, WritesBigEndianBytes) {
+TEST(ZZBufferTest, WritesBigEndianBytes)
+{
     struct Case {
         const char* name;
         std::function<void(ZZBuffer&)> write;
@@ -56,8 +58,7 @@ TEST(ZZBufferTest, WritesBigEndianBytes) {
         {"int min", [](ZZBuffer& b) { b.writeInt(INT32_MIN); }, "80000000"},
         {"string", [](ZZBuffer& b) { b.writeLengthAndString("ab"); }, "00026162"},
         {"empty string", [](ZZBuffer& b) { b.writeLengthAndString(""); }, "0000"},
-        {"UTF-8 length in bytes", [](ZZBuffer& b) { b.writeLengthAndString("\xE5\x85\x83"); },
-         "0003e58583"},
+        {"UTF-8 length in bytes", [](ZZBuffer& b) { b.writeLengthAndString("\xE5\x85\x83"); }, "0003e58583"},
     };
     for (const auto& c : cases) {
         auto buf = ZZBuffer::create();
@@ -66,7 +67,8 @@ TEST(ZZBufferTest, WritesBigEndianBytes) {
     }
 }
 
-TEST(ZZBufferTest, LongStrings) {
+TEST(ZZBufferTest, LongStrings)
+{
     auto buf = ZZBuffer::create();
     const std::string longest(65535, 'x');
     buf->writeLengthAndString(longest);
@@ -77,13 +79,15 @@ TEST(ZZBufferTest, LongStrings) {
     EXPECT_EQ(buf->bytes().size(), 2u + 65535u) << "a refused text writes nothing";
 }
 
-TEST(ZZBufferTest, ReadChar3ToIntIsUnsigned24Bit) {
+TEST(ZZBufferTest, ReadChar3ToIntIsUnsigned24Bit)
+{
     EXPECT_EQ(ZZBuffer::fromHex("110905")->readChar3ToInt(), 0x110905);
     EXPECT_EQ(ZZBuffer::fromHex("ffffff")->readChar3ToInt(), 0xffffff);
     EXPECT_EQ(ZZBuffer::fromHex("800001")->readChar3ToInt(), 0x800001);
 }
 
-TEST(ZZBufferTest, ReadDataTakesTheNextBytes) {
+TEST(ZZBufferTest, ReadDataTakesTheNextBytes)
+{
     auto buf = ZZBuffer::fromHex("0102030405");
     buf->readChar();
     auto part = buf->readData(3);
@@ -98,7 +102,8 @@ TEST(ZZBufferTest, ReadDataTakesTheNextBytes) {
     EXPECT_EQ(empty->getReadableSize(), 0u);
 }
 
-TEST(ZZBufferTest, MarkAndResetReadIndex) {
+TEST(ZZBufferTest, MarkAndResetReadIndex)
+{
     auto buf = ZZBuffer::fromHex("1109050a0b");
     buf->resetReaderIndex();  // the mark starts at the beginning
     EXPECT_EQ(buf->readChar3ToInt(), 0x110905);
@@ -113,7 +118,8 @@ TEST(ZZBufferTest, MarkAndResetReadIndex) {
     EXPECT_EQ(buf->readChar(), 0x0a);
 }
 
-TEST(ZZBufferTest, ReaderIndexMovesWithinTheBytesOnly) {
+TEST(ZZBufferTest, ReaderIndexMovesWithinTheBytesOnly)
+{
     auto buf = ZZBuffer::fromBytes({0x11, 0x09, 0x05, 0x7f});
     buf->readChar3ToInt();
     EXPECT_EQ(buf->readerIndex(), 3u);
@@ -125,7 +131,8 @@ TEST(ZZBufferTest, ReaderIndexMovesWithinTheBytesOnly) {
     EXPECT_EQ(buf->readerIndex(), 4u);
 }
 
-TEST(ZZBufferTest, ReadPastTheEndThrowsAndConsumesNothing) {
+TEST(ZZBufferTest, ReadPastTheEndThrowsAndConsumesNothing)
+{
     struct Case {
         const char* name;
         const char* hex;
@@ -134,18 +141,13 @@ TEST(ZZBufferTest, ReadPastTheEndThrowsAndConsumesNothing) {
     };
     const Case cases[] = {
         {"char from empty", "", [](ZZBuffer& b) { b.readChar(); }, "readChar: needs 1 byte, 0 left"},
-        {"short from 1 byte", "7f", [](ZZBuffer& b) { b.readShort(); },
-         "readShort: needs 2 bytes, 1 left"},
-        {"int from 3 bytes", "010203", [](ZZBuffer& b) { b.readInt(); },
-         "readInt: needs 4 bytes, 3 left"},
+        {"short from 1 byte", "7f", [](ZZBuffer& b) { b.readShort(); }, "readShort: needs 2 bytes, 1 left"},
+        {"int from 3 bytes", "010203", [](ZZBuffer& b) { b.readInt(); }, "readInt: needs 4 bytes, 3 left"},
         {"char3 from 2 bytes", "0102", [](ZZBuffer& b) { b.readChar3ToInt(); },
          "readChar3ToInt: needs 3 bytes, 2 left"},
-        {"string length prefix cut", "00", [](ZZBuffer& b) { b.readLengthAndString(); },
-         "needs 2 bytes, 1 left"},
-        {"string text past the end", "00056162", [](ZZBuffer& b) { b.readLengthAndString(); },
-         "needs 7 bytes, 4 left"},
-        {"data past the end", "0102", [](ZZBuffer& b) { b.readData(3); },
-         "readData: needs 3 bytes, 2 left"},
+        {"string length prefix cut", "00", [](ZZBuffer& b) { b.readLengthAndString(); }, "needs 2 bytes, 1 left"},
+        {"string text past the end", "00056162", [](ZZBuffer& b) { b.readLengthAndString(); }, "needs 7 bytes, 4 left"},
+        {"data past the end", "0102", [](ZZBuffer& b) { b.readData(3); }, "readData: needs 3 bytes, 2 left"},
     };
     for (const auto& c : cases) {
         auto buf = ZZBuffer::fromHex(c.hex);
@@ -155,8 +157,7 @@ TEST(ZZBufferTest, ReadPastTheEndThrowsAndConsumesNothing) {
             c.read(*buf);
             ADD_FAILURE() << c.name << ": no throw";
         } catch (const BufferUnderflow& e) {
-            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos)
-                << c.name << ": " << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.name << ": " << e.what();
         }
         EXPECT_EQ(buf->getReadableSize(), before) << c.name;
         if (before > 0) {
@@ -166,7 +167,8 @@ TEST(ZZBufferTest, ReadPastTheEndThrowsAndConsumesNothing) {
     }
 }
 
-TEST(ZZBufferTest, FromHex) {
+TEST(ZZBufferTest, FromHex)
+{
     auto buf = ZZBuffer::fromHex("00aBcDeF");
     ASSERT_NE(buf, nullptr);
     EXPECT_EQ(buf->bytes(), (std::vector<std::uint8_t>{0x00, 0xab, 0xcd, 0xef}));
@@ -181,7 +183,8 @@ TEST(ZZBufferTest, FromHex) {
     }
 }
 
-TEST(ZZBufferTest, ToHexCoversReadBytesToo) {
+TEST(ZZBufferTest, ToHexCoversReadBytesToo)
+{
     auto buf = ZZBuffer::fromBytes({0x11, 0x09, 0x05, 0xff});
     buf->readChar3ToInt();
     EXPECT_EQ(buf->toHex(), "110905ff");

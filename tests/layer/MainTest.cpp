@@ -90,8 +90,8 @@ TEST_F(MainTest, BootLoadsTheUtilitiesAndTheLocalStoreAtTheirPlaces)
 {
     std::vector<std::string> loads;
     for (auto& def : rt.catalogue()) {
-        if (def.name == "app.zzMacros" || def.name == "app.utilities.init" || def.name == "app.views.init" ||
-            def.name == "app.dataorm.ZZSQLiteManager" || def.name == "app.managers.ZZFacade") {
+        if (def.name == "app.zzMacros" || def.name == "app.utilities.init" || def.name == "app.views.init"
+            || def.name == "app.dataorm.ZZSQLiteManager" || def.name == "app.managers.ZZFacade") {
             def.load = [&loads, name = def.name, load = def.load](rt::Runtime& r) {
                 loads.push_back(name);
                 return load(r);
@@ -99,8 +99,9 @@ TEST_F(MainTest, BootLoadsTheUtilitiesAndTheLocalStoreAtTheirPlaces)
         }
     }
     run(3);
-    EXPECT_EQ(loads, (std::vector<std::string>{"app.zzMacros", "app.utilities.init", "app.views.init",
-                                               "app.dataorm.ZZSQLiteManager", "app.managers.ZZFacade"}));
+    EXPECT_EQ(loads,
+              (std::vector<std::string>{"app.zzMacros", "app.utilities.init", "app.views.init",
+                                        "app.dataorm.ZZSQLiteManager", "app.managers.ZZFacade"}));
     for (const char* global : {"ToolCom", "dateTool", "ToolProps", "UmengManager", "ZZSQLiteManager"})
         EXPECT_TRUE(rt.hasGlobal(global)) << global;
 }

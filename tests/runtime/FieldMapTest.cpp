@@ -23,10 +23,7 @@ std::vector<std::pair<std::string, std::string>> contents(const Fields& fields)
     return out;
 }
 
-std::vector<std::pair<std::string, std::string>> contents(const Model& model)
-{
-    return {model.begin(), model.end()};
-}
+std::vector<std::pair<std::string, std::string>> contents(const Model& model) { return {model.begin(), model.end()}; }
 
 // Random sets, erasures and reads against std::map, through the inline
 // array, its growth to the heap and the searched sizes beyond eight keys.

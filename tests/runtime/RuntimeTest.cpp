@@ -32,10 +32,7 @@ TEST_F(RuntimeTest, RequireLoadsOnceUntilUnloaded)
     EXPECT_EQ(*rt.require("test.counter").integer(), 2);
 }
 
-TEST_F(RuntimeTest, ModuleWithoutResultCachesTrue)
-{
-    EXPECT_EQ(rt.require("test.empty"), rt::Value(true));
-}
+TEST_F(RuntimeTest, ModuleWithoutResultCachesTrue) { EXPECT_EQ(rt.require("test.empty"), rt::Value(true)); }
 
 TEST_F(RuntimeTest, UnknownModuleFailsWithItsName)
 {
@@ -68,7 +65,10 @@ TEST_F(RuntimeTest, GlobalsSetReadAndRemove)
 
 TEST_F(RuntimeTest, AssertionTraceNamesThrowSiteAndOpenFrames)
 {
-    rt.catalogue().push_back({"test.failing", [](rt::Runtime&) -> rt::Value { rt::check(false, "boom"); return {}; }});
+    rt.catalogue().push_back({"test.failing", [](rt::Runtime&) -> rt::Value {
+                                  rt::check(false, "boom");
+                                  return {};
+                              }});
     try {
         rt.require("test.failing");
         FAIL() << "no error";
@@ -88,8 +88,7 @@ TEST_F(RuntimeTest, TraceOfAnyErrorNamesTheFramesWhereItArose)
     rt.catalogue().push_back({"test.handled", [](rt::Runtime&) -> rt::Value {
                                   try {
                                       rt::inFrame("function", "quiet", [] { throw std::out_of_range("first"); });
-                                  } catch (const std::exception&) {
-                                  }
+                                  } catch (const std::exception&) {}
                                   throw std::length_error("second");
                               }});
     const auto traceOfRequire = [this](const char* name) {
@@ -141,11 +140,27 @@ TEST(ValueTest, TurnedIntoANumber)
         rt::Value value;
         std::optional<double> number;
     } cases[] = {
-        {2, 2.0},           {2.5, 2.5},         {"2", 2.0},          {" \t2\n", 2.0},  {"-1.5", -1.5},
-        {"+3", 3.0},        {".5", 0.5},        {"5.", 5.0},         {"1e2", 100.0},   {"0x1F", 31.0},
-        {"-0X10", -16.0},   {"", std::nullopt}, {" ", std::nullopt}, {"2s", std::nullopt},
-        {"inf", std::nullopt}, {"nan", std::nullopt}, {"--2", std::nullopt}, {"0x", std::nullopt},
-        {"1e999", std::nullopt}, {true, std::nullopt}, {rt::Value(), std::nullopt},
+        {2, 2.0},
+        {2.5, 2.5},
+        {"2", 2.0},
+        {" \t2\n", 2.0},
+        {"-1.5", -1.5},
+        {"+3", 3.0},
+        {".5", 0.5},
+        {"5.", 5.0},
+        {"1e2", 100.0},
+        {"0x1F", 31.0},
+        {"-0X10", -16.0},
+        {"", std::nullopt},
+        {" ", std::nullopt},
+        {"2s", std::nullopt},
+        {"inf", std::nullopt},
+        {"nan", std::nullopt},
+        {"--2", std::nullopt},
+        {"0x", std::nullopt},
+        {"1e999", std::nullopt},
+        {true, std::nullopt},
+        {rt::Value(), std::nullopt},
         {rt::Table::make(), std::nullopt},
     };
     for (const auto& c : cases) {

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "layer/catalogue.h"
 #include "engine/Engine.h"
 #include "host/Host.h"
+#include "layer/catalogue.h"
 #include "runtime/Runtime.h"
 
 namespace testing_support {

@@ -107,8 +107,9 @@ TEST_F(SimInputTest, TypeGoesToTheNthVisibleEditBoxInTreeOrder)
     std::istringstream words(" 2 张  三 ");
     EXPECT_EQ(hallsim::type(director, words), "");
     EXPECT_EQ(nested->getText(), "张  三 ");
-    EXPECT_EQ(log, (std::vector<std::string>{"name began ", "name changed 张  三 ", "name ended 张  三 ",
-                                             "name return 张  三 "}));
+    EXPECT_EQ(
+        log,
+        (std::vector<std::string>{"name began ", "name changed 张  三 ", "name ended 张  三 ", "name return 张  三 "}));
 
     EXPECT_EQ(hallsim::type(director, 3, "x"), "type: no visible edit box number 3");
     EXPECT_EQ(hallsim::type(director, 0, "x"), "type: no visible edit box number 0");

@@ -40,10 +40,7 @@ PrizeParseResult failure(PrizeParseError error, std::string message)
     return result;
 }
 
-bool blank(std::string_view text)
-{
-    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
-}
+bool blank(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
 
 }  // namespace
 
@@ -127,8 +124,8 @@ std::shared_ptr<BuildInExResult> BuildInExResult::fromRecord(const rt::Value& va
     if (!userId || !result || !reason || !reasonType)
         return nullptr;
     const auto fits = [](std::int64_t v, std::int64_t lo, std::int64_t hi) { return v >= lo && v <= hi; };
-    if (!fits(*userId, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()) ||
-        !fits(*result, -128, 255) || !fits(*reasonType, -32768, 65535))
+    if (!fits(*userId, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max())
+        || !fits(*result, -128, 255) || !fits(*reasonType, -32768, 65535))
         return nullptr;
     auto out = std::make_shared<BuildInExResult>();
     out->kUserId = static_cast<std::int32_t>(*userId);

@@ -33,10 +33,10 @@ struct BuildInExPrize {
 
 enum class PrizeParseError {
     None,
-    Empty,        // no text, or only blanks (an unset key reads as "")
-    Malformed,    // not JSON, or nested deeper than engine::kMaxJsonDepth
+    Empty,  // no text, or only blanks (an unset key reads as "")
+    Malformed,  // not JSON, or nested deeper than engine::kMaxJsonDepth
     NotAnObject,  // JSON, but not an object
-    WrongType,    // one of the four fields has a type it cannot have
+    WrongType,  // one of the four fields has a type it cannot have
 };
 
 struct PrizeParseResult {

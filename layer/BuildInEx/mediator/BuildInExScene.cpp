@@ -21,10 +21,7 @@ std::shared_ptr<BuildInExSceneClass> sceneClass(rt::Runtime& rt)
     return cls;
 }
 
-[[noreturn]] void refuse(const std::string& why)
-{
-    throw rt::AssertionError("<BuildInExScene | parseData - " + why);
-}
+[[noreturn]] void refuse(const std::string& why) { throw rt::AssertionError("<BuildInExScene | parseData - " + why); }
 
 }  // namespace
 

@@ -24,9 +24,12 @@ struct Slot {
 std::size_t wireSize(Kind kind, const rt::Value& v)
 {
     switch (kind) {
-    case Kind::Char: return 1;
-    case Kind::Int: return 4;
-    case Kind::String: return 2 + v.text()->size();
+    case Kind::Char:
+        return 1;
+    case Kind::Int:
+        return 4;
+    case Kind::String:
+        return 2 + v.text()->size();
     }
     return 0;
 }
@@ -41,17 +44,19 @@ constexpr Slot kId1{Kind::Char, "id byte 1"};
 constexpr Slot kId2{Kind::Char, "id byte 2"};
 constexpr Slot kId3{Kind::Char, "id byte 3"};
 
-constexpr std::array<Slot, 8> kListSlots{{kId1, kId2, kId3,
+constexpr std::array<Slot, 8> kListSlots{{kId1,
+                                          kId2,
+                                          kId3,
                                           {Kind::Char, "request type"},
                                           {Kind::Int, "game id"},
                                           {Kind::Int, "object id"},
                                           {Kind::Int, "param1"},
                                           {Kind::Int, "param2"}}};
-constexpr std::array<Slot, 6> kGoodBoxSlots{{kId1, kId2, kId3,
-                                             {Kind::Char, "request type"},
-                                             {Kind::Int, "game id"},
-                                             {Kind::Int, "item id"}}};
-constexpr std::array<Slot, 11> kOperSlots{{kId1, kId2, kId3,
+constexpr std::array<Slot, 6> kGoodBoxSlots{
+    {kId1, kId2, kId3, {Kind::Char, "request type"}, {Kind::Int, "game id"}, {Kind::Int, "item id"}}};
+constexpr std::array<Slot, 11> kOperSlots{{kId1,
+                                           kId2,
+                                           kId3,
                                            {Kind::Char, "request type"},
                                            {Kind::Int, "ExchID"},
                                            {Kind::Int, "reserved int"},
@@ -60,7 +65,9 @@ constexpr std::array<Slot, 11> kOperSlots{{kId1, kId2, kId3,
                                            {Kind::String, "Phone"},
                                            {Kind::String, "Address"},
                                            {Kind::String, "Name"}}};
-constexpr std::array<Slot, 9> kAddressSlots{{kId1, kId2, kId3,
+constexpr std::array<Slot, 9> kAddressSlots{{kId1,
+                                             kId2,
+                                             kId3,
                                              {Kind::Char, "type"},
                                              {Kind::Int, "record id"},
                                              {Kind::String, "recipient name"},
@@ -153,8 +160,7 @@ BuildInExNet::BuildInExNet(rt::Runtime& rt, const rt::ObjectPtr& target) : rt_(r
                                target);
     bridge->setMsgReadReflex(M::Msg_BuildInEx_GoodBox_Recv_ID, &BuildInExNet::Msg_BuildInEx_GoodBox_Recv, target);
     // The detail request shares the list request's id and writer: one entry stays.
-    bridge->setMsgWriterReflex(M::Msg_BuildInEx_Detail_Send_ID, writer(&BuildInExNet::Msg_BuildInEx_List_Send),
-                               target);
+    bridge->setMsgWriterReflex(M::Msg_BuildInEx_Detail_Send_ID, writer(&BuildInExNet::Msg_BuildInEx_List_Send), target);
     bridge->setMsgReadReflex(M::Msg_BuildInEx_Detail_Recv_ID, &BuildInExNet::Msg_BuildInEx_Detail_Recv, target);
     bridge->setMsgWriterReflex(M::Msg_BuildInEx_Oper_Send_ID, writer(&BuildInExNet::Msg_BuildInEx_Oper_Send), target);
     // Never runs for the exchange answer, which comes as a common result.
@@ -195,9 +201,15 @@ zz::ZZBufferPtr BuildInExNet::write(std::int32_t msgId, const rt::ValueList& bod
     for (std::size_t k = 0; k < body.size(); ++k) {
         const rt::Value& v = body[k];
         switch (layout.slots[k].kind) {
-        case Kind::Char: buffer->writeChar(static_cast<int>(*v.integer())); break;
-        case Kind::Int: buffer->writeInt(static_cast<std::int32_t>(*v.integer())); break;
-        case Kind::String: buffer->writeLengthAndString(*v.text()); break;
+        case Kind::Char:
+            buffer->writeChar(static_cast<int>(*v.integer()));
+            break;
+        case Kind::Int:
+            buffer->writeInt(static_cast<std::int32_t>(*v.integer()));
+            break;
+        case Kind::String:
+            buffer->writeLengthAndString(*v.text());
+            break;
         }
     }
     ++built_;

@@ -150,8 +150,7 @@ bool BuildInExProxy::requestMsgBuildInExInfo(const BuildInExInfoRequest& req)
     return request("requestMsgBuildInExInfo", false, req.recvid, req.eventName, req.sendid, body);
 }
 
-bool BuildInExProxy::requestMsgMyReward(std::int32_t sendId, std::int32_t replyId, int type,
-                                        std::string_view eventName)
+bool BuildInExProxy::requestMsgMyReward(std::int32_t sendId, std::int32_t replyId, int type, std::string_view eventName)
 {
     if (!dropsReply(replyId, eventName)) {
         refuse("requestMsgMyReward",

@@ -64,8 +64,8 @@ public:
     BuildInExNet* net() const { return net_.get(); }
 
 private:
-    bool request(std::string_view operation, bool root, std::int32_t replyId, std::string_view tag,
-                 std::int32_t sendId, const rt::ValueList& body);
+    bool request(std::string_view operation, bool root, std::int32_t replyId, std::string_view tag, std::int32_t sendId,
+                 const rt::ValueList& body);
     void refuse(std::string_view operation, std::string_view reason) const;
     void storeResult(std::int32_t msgId, const rt::Value& record);
 

@@ -90,8 +90,7 @@ ZZTimer::Added ZZTimer::addTimerOnce(Callback callback, std::optional<double> de
     return add(std::move(callback), delay, std::nullopt, std::nullopt);
 }
 
-ZZTimer::Added ZZTimer::addTimerForever(Callback callback, std::optional<double> interval,
-                                        std::optional<double> delay)
+ZZTimer::Added ZZTimer::addTimerForever(Callback callback, std::optional<double> interval, std::optional<double> delay)
 {
     return add(std::move(callback), interval, -1.0, delay);
 }

@@ -22,10 +22,12 @@ template <class C>
 void registerClass(rt::Runtime& rt, const std::shared_ptr<ComponentsModule>& module)
 {
     rt.engine().components().registerComponent(
-        std::string(C::kName), [weak = std::weak_ptr<ComponentsModule>(module)]() -> std::shared_ptr<engine::Component> {
+        std::string(C::kName),
+        [weak = std::weak_ptr<ComponentsModule>(module)]() -> std::shared_ptr<engine::Component> {
             auto owner = weak.lock();
             if (!owner)
-                throw rt::AssertionError("component '" + std::string(C::kName) + "': app.components.init is not loaded");
+                throw rt::AssertionError("component '" + std::string(C::kName)
+                                         + "': app.components.init is not loaded");
             return std::make_shared<C>(owner->rt);
         });
 }

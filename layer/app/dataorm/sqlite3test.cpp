@@ -20,18 +20,16 @@ constexpr const char* kRelativeFile = "test.db";
 constexpr std::size_t kSectionWidth = 76;
 
 // Table `numbers`, its four rows, then a select of them all.
-constexpr const char* kNumbersBatch =
-    "CREATE TABLE numbers(num1, num2, str);"
-    "INSERT INTO numbers VALUES(1, 11, 'ABC');"
-    "INSERT INTO numbers VALUES(2, 22, 'DEF');"
-    "INSERT INTO numbers VALUES(3, 33, 'UVW');"
-    "INSERT INTO numbers VALUES(4, 44, 'XYZ');"
-    "SELECT * FROM numbers;";
-constexpr const char* kTestRowsBatch =
-    "CREATE TABLE test (id INTEGER PRIMARY KEY, content VARCHAR);"
-    "INSERT INTO test VALUES (NULL, 'Hello World');"
-    "INSERT INTO test VALUES (NULL, 'Hello Lua');"
-    "INSERT INTO test VALUES (NULL, 'Hello Sqlite3');";
+constexpr const char* kNumbersBatch = "CREATE TABLE numbers(num1, num2, str);"
+                                      "INSERT INTO numbers VALUES(1, 11, 'ABC');"
+                                      "INSERT INTO numbers VALUES(2, 22, 'DEF');"
+                                      "INSERT INTO numbers VALUES(3, 33, 'UVW');"
+                                      "INSERT INTO numbers VALUES(4, 44, 'XYZ');"
+                                      "SELECT * FROM numbers;";
+constexpr const char* kTestRowsBatch = "CREATE TABLE test (id INTEGER PRIMARY KEY, content VARCHAR);"
+                                       "INSERT INTO test VALUES (NULL, 'Hello World');"
+                                       "INSERT INTO test VALUES (NULL, 'Hello Lua');"
+                                       "INSERT INTO test VALUES (NULL, 'Hello Sqlite3');";
 
 struct Close {
     void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
@@ -170,7 +168,8 @@ void eachRow(sqlite3* db, sqlite3_stmt* select, F&& onRow)
 void logRows(rt::Runtime& rt, sqlite3* db, sqlite3_stmt* select, std::string_view format)
 {
     eachRow(db, select, [&] {
-        cclog(rt, format, static_cast<std::int64_t>(sqlite3_column_int64(select, 0)), columnValue(select, 1).toString());
+        cclog(rt, format, static_cast<std::int64_t>(sqlite3_column_int64(select, 0)),
+              columnValue(select, 1).toString());
     });
 }
 
@@ -201,8 +200,8 @@ void sqlite3test::replaceDb(sqlite3* db)
 sqlite3* sqlite3test::shared(const char* operation) const
 {
     if (!_db)
-        throw SqliteError(std::string("<sqlite3test | ") + operation +
-                          " - no database is open: call openDB or test2 first");
+        throw SqliteError(std::string("<sqlite3test | ") + operation
+                          + " - no database is open: call openDB or test2 first");
     return _db;
 }
 
@@ -255,8 +254,8 @@ bool sqlite3test::insert(std::string_view tableName, const rt::ValueList& tableP
     } else {
         sqlite3_finalize(raw);
     }
-    if (!statement || sqlite3_step(statement.get()) != SQLITE_DONE ||
-        listNumbers(db, "SELECT * FROM numbers", kCreateUdata) != SQLITE_OK) {
+    if (!statement || sqlite3_step(statement.get()) != SQLITE_DONE
+        || listNumbers(db, "SELECT * FROM numbers", kCreateUdata) != SQLITE_OK) {
         cclog(rt_, "error");
         return false;
     }
@@ -291,12 +290,14 @@ void sqlite3test::defineFunctions(sqlite3* db, std::string& kept)
                   soFar->append(arg ? reinterpret_cast<const char*>(arg) : "");
                   sqlite3_result_text(context, soFar->c_str(), -1, SQLITE_TRANSIENT);
               },
-              nullptr, nullptr, nullptr) == SQLITE_OK,
+              nullptr, nullptr, nullptr)
+              == SQLITE_OK,
           db, "create udf1");
     check(sqlite3_create_function_v2(
               db, "udf2", 1, SQLITE_UTF8, nullptr, nullptr,
               [](sqlite3_context* context, int, sqlite3_value**) {
-                  if (auto* total = static_cast<sqlite3_int64*>(sqlite3_aggregate_context(context, sizeof(sqlite3_int64))))
+                  if (auto* total
+                      = static_cast<sqlite3_int64*>(sqlite3_aggregate_context(context, sizeof(sqlite3_int64))))
                       *total += 2;
               },
               [](sqlite3_context* context) {
@@ -304,7 +305,8 @@ void sqlite3test::defineFunctions(sqlite3* db, std::string& kept)
                   const auto* total = static_cast<sqlite3_int64*>(sqlite3_aggregate_context(context, 0));
                   sqlite3_result_int64(context, total ? *total : 0);
               },
-              nullptr) == SQLITE_OK,
+              nullptr)
+              == SQLITE_OK,
           db, "create udf2");
 }
 
@@ -323,8 +325,8 @@ void sqlite3test::test()
 
     cclog(rt_, "%s", section(kTitle, "rows through a batch"));
     check(exec(db.get(), "SELECT * FROM t",
-               [this](int columns, char** values, char**) { cclog(rt_, "%s", joined(columns, values, "\t")); }) ==
-              SQLITE_OK,
+               [this](int columns, char** values, char**) { cclog(rt_, "%s", joined(columns, values, "\t")); })
+              == SQLITE_OK,
           db.get(), "select");
 
     cclog(rt_, "%s", section(kTitle, "rows through a statement"));
@@ -371,9 +373,10 @@ void sqlite3test::test2()
     cclog(rt_, "[SQLite] prepare");
     insertIntoT(_db, _vm);
     cclog(rt_, "[SQLite] select * from t");
-    check(exec(_db, "SELECT * FROM t",
-               [this](int, char** values, char**) { cclog(rt_, "[SQLite] %s", text(values[0])); }) == SQLITE_OK,
-          _db, "select");
+    check(
+        exec(_db, "SELECT * FROM t", [this](int, char** values, char**) { cclog(rt_, "[SQLite] %s", text(values[0])); })
+            == SQLITE_OK,
+        _db, "select");
 }
 
 void sqlite3test::aggregate()
@@ -401,9 +404,11 @@ void sqlite3test::aggregate()
               },
               [](sqlite3_context* context) {
                   const auto* stats = static_cast<Stats*>(sqlite3_aggregate_context(context, 0));
-                  sqlite3_result_double(context, stats && stats->rows > 0 ? stats->sum / static_cast<double>(stats->rows) : 0);
+                  sqlite3_result_double(context,
+                                        stats && stats->rows > 0 ? stats->sum / static_cast<double>(stats->rows) : 0);
               },
-              nullptr) == SQLITE_OK,
+              nullptr)
+              == SQLITE_OK,
           db, "create my_stats");
     replaceVm(prepare(db, "SELECT my_stats(col1, col2) FROM test").release());
     check(sqlite3_step(_vm) == SQLITE_ROW, db, "my_stats");
@@ -420,8 +425,8 @@ void sqlite3test::crudTest()
         const int value = sqlite3_bind_parameter_index(insert.get(), ":value");
         const std::pair<int, const char*> rows[] = {{1, "Hello World"}, {2, "Hello Lua"}, {3, "Hello Sqlite3"}};
         for (const auto& [id, content] : rows) {
-            check(sqlite3_bind_int(insert.get(), key, id) == SQLITE_OK &&
-                      sqlite3_bind_text(insert.get(), value, content, -1, SQLITE_TRANSIENT) == SQLITE_OK,
+            check(sqlite3_bind_int(insert.get(), key, id) == SQLITE_OK
+                      && sqlite3_bind_text(insert.get(), value, content, -1, SQLITE_TRANSIENT) == SQLITE_OK,
                   db.get(), "bind by name");
             check(sqlite3_step(insert.get()) == SQLITE_DONE, db.get(), "step");
             sqlite3_reset(insert.get());
@@ -438,8 +443,8 @@ void sqlite3test::statement()
           "create");
     const Statement insert = prepare(db.get(), "INSERT INTO test (content) VALUES (?)");
     const Statement select = prepare(db.get(), "SELECT * FROM test");
-    const std::pair<const char*, const char*> steps[] = {
-        {"First:", "Hello World"}, {"Second:", "Hello Lua"}, {"Third:", "Hello Sqlite3"}};
+    const std::pair<const char*, const char*> steps[]
+        = {{"First:", "Hello World"}, {"Second:", "Hello Lua"}, {"Third:", "Hello Sqlite3"}};
     for (const auto& [label, content] : steps) {
         check(sqlite3_bind_text(insert.get(), 1, content, -1, SQLITE_TRANSIENT) == SQLITE_OK, db.get(), "bind");
         check(sqlite3_step(insert.get()) == SQLITE_DONE, db.get(), "step");
@@ -492,18 +497,18 @@ void sqlite3test::updateHook()
         [](void* data, int op, const char* database, const char* table, sqlite3_int64 rowid) {
             auto* h = static_cast<LoggingHook*>(data);
             h->errors.guard([&] {
-                const std::string kind = op == SQLITE_UPDATE   ? "UPDATE"
-                                         : op == SQLITE_INSERT ? "INSERT"
-                                         : op == SQLITE_DELETE ? "DELETE"
-                                                               : formatText("Unknown op %d", op);
+                const std::string kind = op == SQLITE_UPDATE ? "UPDATE"
+                    : op == SQLITE_INSERT                    ? "INSERT"
+                    : op == SQLITE_DELETE                    ? "DELETE"
+                                                             : formatText("Unknown op %d", op);
                 cclog(h->rt, "Sqlite Update Hook: %s,%s,%s,%d", kind, text(database), text(table),
                       static_cast<std::int64_t>(rowid));
             });
         },
         &hook);
-    const std::string batch = std::string(kTestRowsBatch) +
-                              "UPDATE test SET content = 'Hello Again World' WHERE id = 1;"
-                              "DELETE FROM test WHERE id = 2;";
+    const std::string batch = std::string(kTestRowsBatch)
+        + "UPDATE test SET content = 'Hello Again World' WHERE id = 1;"
+          "DELETE FROM test WHERE id = 2;";
     const int rc = exec(db.get(), batch.c_str());
     sqlite3_update_hook(db.get(), nullptr, nullptr);
     hook.errors.rethrow();

@@ -21,8 +21,7 @@ struct ComponentClass : rt::Object {
 
 // The module value defining class T (constructed from an rt::Runtime&) as a component of kind Base.
 template <class T, class Base>
-    requires std::derived_from<T, Base>
-rt::Value defineComponent(std::string className)
+requires std::derived_from<T, Base> rt::Value defineComponent(std::string className)
 {
     auto cls = std::make_shared<ComponentClass<Base>>();
     cls->name = std::move(className);

@@ -33,8 +33,8 @@ public:
         for (const auto& [key, module] : rows) {
             const std::string* name = module.text();
             if (!name)
-                throw rt::AssertionError(std::string(registryName) + "." + key + ": module name expected, got " +
-                                         module.typeName());
+                throw rt::AssertionError(std::string(registryName) + "." + key + ": module name expected, got "
+                                         + module.typeName());
             rt.engine().console().print(key + "\t" + *name);
             const auto cls = rt.require(*name).template as<ComponentClass<Base>>();
             if (!cls)

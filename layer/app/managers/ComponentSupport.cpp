@@ -33,11 +33,11 @@ void FrameworkListeners::add(rt::Runtime& rt, std::string_view eventName, Callba
         return;
     }
     // The listener may outlive this set on the facade; it then does nothing.
-    auto guarded = [alive = std::weak_ptr<const bool>(alive_), callback = std::move(callback)](
-                       engine::EventCustom& event) {
-        if (!alive.expired())
-            callback(event);
-    };
+    auto guarded
+        = [alive = std::weak_ptr<const bool>(alive_), callback = std::move(callback)](engine::EventCustom& event) {
+              if (!alive.expired())
+                  callback(event);
+          };
     auto listener = facade(rt)->addCustomEventListener(eventName, std::move(guarded));
     if (!listener) {
         print(rt, kind_, "registerEvent - failure.");

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "app/mediator/Mediator.h"
 #include "app/managers/ComponentStore.h"
+#include "app/mediator/Mediator.h"
 #include "runtime/Runtime.h"
 #include "runtime/Value.h"
 

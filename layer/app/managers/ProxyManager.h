@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "app/proxy/Proxy.h"
 #include "app/managers/ComponentStore.h"
+#include "app/proxy/Proxy.h"
 #include "runtime/Runtime.h"
 #include "runtime/Value.h"
 

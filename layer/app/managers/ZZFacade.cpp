@@ -111,8 +111,8 @@ bool ZZFacade::isListener(const std::shared_ptr<engine::EventListener>& listener
     return false;
 }
 
-void ZZFacade::addListener(engine::EventDispatcher& dispatcher,
-                           const std::shared_ptr<engine::EventListener>& listener, std::string_view operation)
+void ZZFacade::addListener(engine::EventDispatcher& dispatcher, const std::shared_ptr<engine::EventListener>& listener,
+                           std::string_view operation)
 {
     if (!isListener(listener, operation))
         return;
@@ -128,7 +128,8 @@ void ZZFacade::removeListener(engine::EventDispatcher& dispatcher,
 }
 
 std::shared_ptr<engine::EventListenerCustom> ZZFacade::addCustomListener(
-    engine::EventDispatcher& dispatcher, std::string_view eventName, engine::EventListenerCustom::Callback eventCallback)
+    engine::EventDispatcher& dispatcher, std::string_view eventName,
+    engine::EventListenerCustom::Callback eventCallback)
 {
     rt::check(static_cast<bool>(eventCallback), "ZZFacade: the event callback is not a function");
     if (eventName.empty()) {

@@ -59,11 +59,11 @@ private:
     bool isListener(const std::shared_ptr<engine::EventListener>& listener, std::string_view operation) const;
     void addListener(engine::EventDispatcher& dispatcher, const std::shared_ptr<engine::EventListener>& listener,
                      std::string_view operation);
-    void removeListener(engine::EventDispatcher& dispatcher,
-                        const std::shared_ptr<engine::EventListener>& listener, std::string_view operation);
-    std::shared_ptr<engine::EventListenerCustom> addCustomListener(
-        engine::EventDispatcher& dispatcher, std::string_view eventName,
-        engine::EventListenerCustom::Callback eventCallback);
+    void removeListener(engine::EventDispatcher& dispatcher, const std::shared_ptr<engine::EventListener>& listener,
+                        std::string_view operation);
+    std::shared_ptr<engine::EventListenerCustom> addCustomListener(engine::EventDispatcher& dispatcher,
+                                                                   std::string_view eventName,
+                                                                   engine::EventListenerCustom::Callback eventCallback);
 
     rt::Runtime& rt_;
     std::shared_ptr<engine::EventDispatcher> dispatcher_;

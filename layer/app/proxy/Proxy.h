@@ -43,7 +43,10 @@ public:
     }
 
     // The adapter's operations for (tag, this proxy); the tag defaults to className().
-    void registerMsgId(std::int32_t msgId, MsgCallback callback) { registerMsgId(msgId, std::move(callback), className()); }
+    void registerMsgId(std::int32_t msgId, MsgCallback callback)
+    {
+        registerMsgId(msgId, std::move(callback), className());
+    }
     void registerMsgId(std::int32_t msgId, MsgCallback callback, std::string_view tag);
     void registerRootMsgId(std::int32_t msgId, MsgCallback callback)
     {

@@ -25,7 +25,10 @@ ActionPtr scaleSequence(std::vector<ActionPtr> steps, const GenUiEffects::Callba
 }
 
 ActionPtr scaleTo(float seconds, float scale) { return engine::ScaleTo::create(seconds, scale); }
-ActionPtr easeIn(float seconds, float scale, float rate) { return engine::EaseIn::create(scaleTo(seconds, scale), rate); }
+ActionPtr easeIn(float seconds, float scale, float rate)
+{
+    return engine::EaseIn::create(scaleTo(seconds, scale), rate);
+}
 ActionPtr easeOut(float seconds, float scale, float rate)
 {
     return engine::EaseOut::create(scaleTo(seconds, scale), rate);
@@ -45,7 +48,8 @@ void open(const GenUiEffects::NodePtr& panel, const GenUiEffects::NodePtr& backd
     if (backdrop) {
         const std::uint8_t noted = backdrop->getOpacity();
         backdrop->setOpacity(0);
-        backdrop->runAction(engine::Sequence::create({engine::DelayTime::create(wait), engine::FadeTo::create(0.08f, noted)}));
+        backdrop->runAction(
+            engine::Sequence::create({engine::DelayTime::create(wait), engine::FadeTo::create(0.08f, noted)}));
     }
 }
 
@@ -58,7 +62,8 @@ void close(const GenUiEffects::NodePtr& panel, const GenUiEffects::NodePtr& back
     panel->setScale(1.0f);
     panel->runAction(std::move(sequence));
     if (backdrop) {
-        backdrop->runAction(engine::Sequence::create({engine::DelayTime::create(0.2f), engine::FadeTo::create(0.08f, 0)}));
+        backdrop->runAction(
+            engine::Sequence::create({engine::DelayTime::create(0.2f), engine::FadeTo::create(0.08f, 0)}));
     }
 }
 
@@ -106,8 +111,8 @@ void GenUiEffects::runKsEffectSp(const std::shared_ptr<engine::Sprite>& sprite,
 void GenUiEffects::runNumEffect(const std::shared_ptr<engine::Label>& label, double from, double to, float stepDt,
                                 float endDt)
 {
-    runNumEffectParam(label, NumEffectParam{.s_numb = from, .e_numb = to, .step_dt = stepDt, .end_dt = endDt,
-                                            .fontType = 2});
+    runNumEffectParam(label,
+                      NumEffectParam{.s_numb = from, .e_numb = to, .step_dt = stepDt, .end_dt = endDt, .fontType = 2});
 }
 
 void GenUiEffects::sweep()
@@ -328,7 +333,8 @@ std::shared_ptr<engine::ParticleSystem> GenUiEffects::genParticleNd(const Partic
         system->setRotation(*param.rotate);
     }
     if (param.autodel.value_or(false) && param.delay) {
-        system->runAction(engine::Sequence::create({engine::DelayTime::create(*param.delay), engine::RemoveSelf::create(true)}));
+        system->runAction(
+            engine::Sequence::create({engine::DelayTime::create(*param.delay), engine::RemoveSelf::create(true)}));
     }
     return system;
 }

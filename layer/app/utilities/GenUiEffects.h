@@ -33,8 +33,8 @@ struct NumEffectParam {
     std::optional<double> s_numb{};
     std::optional<double> e_numb{};
     std::optional<float> step_dt{};  // 0.03
-    std::optional<float> end_dt{};   // 1.0
-    std::optional<int> fmt{};        // 1: money text; else plain decimal text
+    std::optional<float> end_dt{};  // 1.0
+    std::optional<int> fmt{};  // 1: money text; else plain decimal text
     std::optional<float> delay{};
     std::optional<int> fontType{};
 };
@@ -43,9 +43,9 @@ struct NumEffectParam {
 struct NumEffectState {
     std::optional<double> s_numb;  // shown now
     std::optional<double> e_numb;  // to reach
-    float e_numDt = 0;             // since the last step
-    float e_numDtMax = 0;          // step interval
-    double e_numStep = 1;          // at least 1
+    float e_numDt = 0;  // since the last step
+    float e_numDtMax = 0;  // step interval
+    double e_numStep = 1;  // at least 1
     std::optional<engine::Scheduler::EntryId> addnumb_hd;  // the per-frame listener while counting
 };
 
@@ -78,8 +78,7 @@ public:
 
     // Counting number: the label's text steps from its shown number (or
     // `s_numb`) toward `e_numb`.
-    void runNumEffect(const std::shared_ptr<engine::Label>& label, double from, double to, float stepDt,
-                      float endDt);
+    void runNumEffect(const std::shared_ptr<engine::Label>& label, double from, double to, float stepDt, float endDt);
     void runNumEffectParam(const std::shared_ptr<engine::Label>& label, const NumEffectParam& param);
     // The label's counting state; nothing before its first count.
     std::optional<NumEffectState> numEffectState(const engine::Label& label) const;
@@ -110,8 +109,7 @@ public:
     // The node's per-frame listener: `callback` gets each frame's time while
     // the node exists; with a delay, from the first frame after `delay`
     // seconds. The handle removes it.
-    engine::Scheduler::EntryId addNodeEventListener(const NodePtr& node, FrameCallback callback,
-                                                    float delay = 0) const;
+    engine::Scheduler::EntryId addNodeEventListener(const NodePtr& node, FrameCallback callback, float delay = 0) const;
     void removeNodeEventListener(engine::Scheduler::EntryId handle) const;
 
 private:

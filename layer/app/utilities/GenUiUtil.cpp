@@ -362,8 +362,8 @@ NodePtr makeLabelAtlas(const Ctx& c, std::string_view)
 NodePtr makeUIButton(const Ctx& c, std::string_view)
 {
     const auto& d = c.d;
-    auto button = zz::NewButton::create(c.director(), d.normal.value_or(""), d.selected.value_or(""),
-                                        d.disabled.value_or(""));
+    auto button
+        = zz::NewButton::create(c.director(), d.normal.value_or(""), d.selected.value_or(""), d.disabled.value_or(""));
     if (!button)
         return nullptr;
     if (d.callback)
@@ -414,8 +414,8 @@ NodePtr makeSlider(const Ctx& c, std::string_view)
 NodePtr makeControlSlider(const Ctx& c, std::string_view)
 {
     const auto& d = c.d;
-    auto slider = engine::ControlSlider::create(c.director(), d.bg.value_or(""), d.progress.value_or(""),
-                                                d.thumb.value_or(""));
+    auto slider
+        = engine::ControlSlider::create(c.director(), d.bg.value_or(""), d.progress.value_or(""), d.thumb.value_or(""));
     if (!slider)
         return nullptr;
     slider->setMaximumValue(d.max.value_or(100));
@@ -602,7 +602,7 @@ struct Kind {
     Ctx::Place place;
     bool readsHidden;
     Make makeOne;  // null: not a kind of genOneUi
-    AddTo addTo;   // null: added with addChild
+    AddTo addTo;  // null: added with addChild
 };
 using P = Ctx::Place;
 constexpr Kind kKinds[] = {

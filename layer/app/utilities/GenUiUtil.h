@@ -49,10 +49,8 @@ struct UiColor {
     enum class Form { Absent, List, Record };
     UiColor() = default;
     UiColor(std::uint8_t r, std::uint8_t g, std::uint8_t b) : form(Form::List), rgb{r, g, b} {}
-    UiColor(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a)
-        : form(Form::List), rgb{r, g, b}, alpha(a)
-    {
-    }
+    UiColor(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) : form(Form::List), rgb{r, g, b}, alpha(a)
+    {}
     UiColor(ColorRecord c) : form(Form::Record), rgb{c.r, c.g, c.b} {}
 
     bool isList() const { return form == Form::List; }
@@ -184,8 +182,7 @@ public:
     // a parent the nodes are only created. The map holds every node created,
     // by name; a later node of a name replaces the earlier entry, while a
     // descriptor that builds nothing leaves the map as it was.
-    UiMap genUis(const UiList& list, const std::shared_ptr<engine::Node>& parent,
-                 std::string_view pathflag = {}) const;
+    UiMap genUis(const UiList& list, const std::shared_ptr<engine::Node>& parent, std::string_view pathflag = {}) const;
     // One descriptor of the kinds sp, btn, txt, font, node and clipnode, with
     // no common step; null for any other kind or an image that does not load.
     std::shared_ptr<engine::Node> genOneUi(const UiDescriptor& descriptor, const std::shared_ptr<engine::Node>& parent,

@@ -53,8 +53,8 @@ public:
 
 private:
     bool onAndroid() const { return shared_->platform == engine::TargetPlatform::Android; }
-    engine::StaticCallBridge::Result call(std::string_view className, std::string_view method, const rt::ValueList& args,
-                                          std::string_view signature) const;
+    engine::StaticCallBridge::Result call(std::string_view className, std::string_view method,
+                                          const rt::ValueList& args, std::string_view signature) const;
     // Logs whether the call went through.
     void logOutcome(std::string_view operation, const engine::StaticCallBridge::Result& result) const;
     // The second value of a reading call, 0 off Android.

@@ -53,9 +53,11 @@ std::pair<engine::ActionPtr, std::shared_ptr<engine::Sprite>> createAni(rt::Runt
     return {withCallback(animation, std::move(callback)), sprite};
 }
 
-std::pair<engine::ActionPtr, std::shared_ptr<engine::SpriteFrame>> createAniEx(
-    rt::Runtime& rt, std::string_view format, int frameCount, float delayPerUnit, const std::vector<float>& delayUnits,
-    std::optional<int> loops, Callback callback)
+std::pair<engine::ActionPtr, std::shared_ptr<engine::SpriteFrame>> createAniEx(rt::Runtime& rt, std::string_view format,
+                                                                               int frameCount, float delayPerUnit,
+                                                                               const std::vector<float>& delayUnits,
+                                                                               std::optional<int> loops,
+                                                                               Callback callback)
 {
     rt::check(validCore(format, frameCount, delayPerUnit) && delayUnits.size() == static_cast<std::size_t>(frameCount),
               "ToolAnim:createAni2:invalid parameters");

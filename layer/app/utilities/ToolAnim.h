@@ -45,9 +45,11 @@ std::pair<engine::ActionPtr, std::shared_ptr<engine::Sprite>> createAni(rt::Runt
 // delayUnits[i] x delayPerUnit seconds, with an empty user-information record.
 // The checks of createAni, and `delayUnits` must have `frameCount` entries;
 // else the assertion text is "ToolAnim:createAni2:invalid parameters".
-std::pair<engine::ActionPtr, std::shared_ptr<engine::SpriteFrame>> createAniEx(
-    rt::Runtime& rt, std::string_view format, int frameCount, float delayPerUnit, const std::vector<float>& delayUnits,
-    std::optional<int> loops = {}, Callback callback = {});
+std::pair<engine::ActionPtr, std::shared_ptr<engine::SpriteFrame>> createAniEx(rt::Runtime& rt, std::string_view format,
+                                                                               int frameCount, float delayPerUnit,
+                                                                               const std::vector<float>& delayUnits,
+                                                                               std::optional<int> loops = {},
+                                                                               Callback callback = {});
 
 }  // namespace ToolAnim
 

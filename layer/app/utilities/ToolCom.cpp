@@ -117,18 +117,17 @@ std::shared_ptr<zz::NewButton> ToolCom::createBtn(const rt::Value& image, TouchC
     auto button = zz::NewButton::create(rt_.engine().director(), *path);
     if (!button)
         return nullptr;
-    button->addTouchEventListener(
-        [ended = std::move(ended), began = std::move(began), moved = std::move(moved),
-         cancelled = std::move(cancelled)](const std::shared_ptr<engine::Widget>& sender,
-                                            engine::Widget::TouchEventType type) {
-            using Type = engine::Widget::TouchEventType;
-            const TouchCallback& callback = type == Type::Began   ? began
-                                            : type == Type::Moved ? moved
-                                            : type == Type::Ended ? ended
-                                                                  : cancelled;
-            if (callback)
-                callback(std::static_pointer_cast<zz::NewButton>(sender));
-        });
+    button->addTouchEventListener([ended = std::move(ended), began = std::move(began), moved = std::move(moved),
+                                   cancelled = std::move(cancelled)](const std::shared_ptr<engine::Widget>& sender,
+                                                                     engine::Widget::TouchEventType type) {
+        using Type = engine::Widget::TouchEventType;
+        const TouchCallback& callback = type == Type::Began ? began
+            : type == Type::Moved                           ? moved
+            : type == Type::Ended                           ? ended
+                                                            : cancelled;
+        if (callback)
+            callback(std::static_pointer_cast<zz::NewButton>(sender));
+    });
     return button;
 }
 

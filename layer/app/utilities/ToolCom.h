@@ -30,9 +30,8 @@ public:
 
     // A NewButton of the one image whose touch phases call the matching
     // callbacks with the button; null when `image` is not a text or does not load.
-    std::shared_ptr<zz::NewButton> createBtn(const rt::Value& image, TouchCallback ended = {},
-                                             TouchCallback began = {}, TouchCallback moved = {},
-                                             TouchCallback cancelled = {}) const;
+    std::shared_ptr<zz::NewButton> createBtn(const rt::Value& image, TouchCallback ended = {}, TouchCallback began = {},
+                                             TouchCallback moved = {}, TouchCallback cancelled = {}) const;
 
     // The greyscale program on the node, and on its whole subtree when
     // `children` is set. A null node fails an assertion.

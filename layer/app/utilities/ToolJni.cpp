@@ -39,9 +39,8 @@ void ToolJni::callLuabackTest(rt::Runtime& rt)
             print(rt, "java call back success");
         return {};
     };
-    const auto result =
-        cls.bridge->callStaticMethod(kSampleClass, "callbackLua", {"callbackinLua", std::move(callbackinLua)},
-                                     "(Ljava/lang/String;I)V");
+    const auto result = cls.bridge->callStaticMethod(
+        kSampleClass, "callbackLua", {"callbackinLua", std::move(callbackinLua)}, "(Ljava/lang/String;I)V");
     if (!result.ok)
         print(rt, "call callback error");
 }

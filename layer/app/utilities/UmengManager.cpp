@@ -12,8 +12,7 @@ constexpr std::string_view kGlobal = "UmengManager";
 
 UmengManager::UmengManager(rt::Runtime& rt)
     : rt_(rt), defines_(umengEventDefines(rt)), bridge_(LuaNativeBridge::create(rt))
-{
-}
+{}
 
 std::optional<std::string> UmengManager::keyOf(int eventIndex, const char* operation) const
 {

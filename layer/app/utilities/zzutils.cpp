@@ -82,19 +82,16 @@ void truncate(std::tm& tm, std::string_view precision)
 KeyboardListenerPtr keyboardListener(KeyboardCallback callback)
 {
     auto listener = engine::EventListenerKeyboard::create();
-    listener->onKeyPressed = [callback](engine::KeyCode key, engine::Event& event) {
-        callback(KeyboardEventKind::Pressed, key, event);
-    };
-    listener->onKeyReleased = [callback](engine::KeyCode key, engine::Event& event) {
-        callback(KeyboardEventKind::Released, key, event);
-    };
+    listener->onKeyPressed
+        = [callback](engine::KeyCode key, engine::Event& event) { callback(KeyboardEventKind::Pressed, key, event); };
+    listener->onKeyReleased
+        = [callback](engine::KeyCode key, engine::Event& event) { callback(KeyboardEventKind::Released, key, event); };
     return listener;
 }
 
 KeyboardCallback onlyOn(KeyboardEventKind wanted, KeyCallback callback)
 {
-    return [wanted, callback = std::move(callback)](KeyboardEventKind kind, engine::KeyCode key,
-                                                    engine::Event& event) {
+    return [wanted, callback = std::move(callback)](KeyboardEventKind kind, engine::KeyCode key, engine::Event& event) {
         if (kind == wanted)
             callback(key, event);
     };
@@ -117,8 +114,8 @@ void performFunction(rt::Runtime& rt, std::function<void()> callback, const rt::
     rt::check(static_cast<bool>(callback), "performFunction: callback is empty");
     const auto interval = static_cast<float>(std::max(countAsNumber(delay), 0.0));
     // An entry that runs once: the scheduler drops it before the call.
-    rt.engine().director().getScheduler().schedule([callback = std::move(callback)](float) { callback(); },
-                                                   interval, 0);
+    rt.engine().director().getScheduler().schedule([callback = std::move(callback)](float) { callback(); }, interval,
+                                                   0);
 }
 
 engine::Color3B hexhtml2c3b(std::string_view text)

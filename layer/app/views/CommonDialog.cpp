@@ -22,7 +22,12 @@ const UiList& layout()
          .y = 0,
          .arc = engine::Vec2{1, 1},
          .res = {"Auction/auction_sp_close_bg.png", "Auction/auction_sp_close_bg.png", ""}},
-        {.n = "closeSp", .t = "sp", .ftg = 100, .od = 1, .arc = engine::Vec2{1, 1}, .res = {"Auction/auction_btn_close.png"}},
+        {.n = "closeSp",
+         .t = "sp",
+         .ftg = 100,
+         .od = 1,
+         .arc = engine::Vec2{1, 1},
+         .res = {"Auction/auction_btn_close.png"}},
         {.n = "btnOk",
          .t = "btn",
          .ftg = 100,
@@ -78,7 +83,8 @@ void CommonDialog::bind()
         child->cleanup();
     bgNode->removeAllChildren();
     const engine::Size size = param_.bgSize.value_or(kDefaultBgSize);
-    auto bg = engine::Scale9Sprite::create(rt_.engine().director().getTextureCache(), param_.bgPath.value_or(kDefaultBg));
+    auto bg
+        = engine::Scale9Sprite::create(rt_.engine().director().getTextureCache(), param_.bgPath.value_or(kDefaultBg));
     if (!bg)
         bg = engine::Scale9Sprite::create();
     bg->setPreferredSize(size);

@@ -19,7 +19,7 @@ namespace layer {
 struct CommonDialogParam {
     // Run by the OK button (the dialog stays open); without it OK closes.
     std::function<void()> callBack{};
-    std::optional<std::string> bgPath{};   // "Auction/auction_frame_bg_yellow.png"
+    std::optional<std::string> bgPath{};  // "Auction/auction_frame_bg_yellow.png"
     std::optional<engine::Size> bgSize{};  // 936 x 530
     std::shared_ptr<engine::Node> titleNode{};
     std::shared_ptr<engine::Node> contentNode{};

@@ -45,8 +45,7 @@ DropDownList::DropDownList(rt::Runtime& rt, DropDownListParam param)
       param_(std::move(param)),
       scrollSize_(param_.scrollSize.value_or(kDefaultScrollSize)),
       chosen_(param_.defaultIdx.value_or(0))
-{
-}
+{}
 
 void DropDownList::init()
 {

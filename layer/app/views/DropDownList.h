@@ -21,7 +21,7 @@ namespace layer {
 // own list: addText inserts into it.
 struct DropDownListParam {
     std::optional<engine::Size> scrollSize{};  // (500, 104)
-    std::optional<int> defaultIdx{};           // 0
+    std::optional<int> defaultIdx{};  // 0
     std::shared_ptr<std::vector<std::string>> textTb{};
 };
 

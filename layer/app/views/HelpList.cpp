@@ -136,9 +136,9 @@ void HelpList::updateOpenList()
         std::shared_ptr<engine::Label> content;
         float H = T;
         if (isOpen && record.content) {
-            content = engine::Label::createWithSystemFont(*record.content, systemFontName(rt_), kFontSize,
-                                                          {kWrapWidth, 0}, engine::TextHAlignment::Left,
-                                                          engine::TextVAlignment::Top);
+            content
+                = engine::Label::createWithSystemFont(*record.content, systemFontName(rt_), kFontSize, {kWrapWidth, 0},
+                                                      engine::TextHAlignment::Left, engine::TextVAlignment::Top);
             H = T + content->getContentSize().height + 2 * kVertical;
         }
         auto row = engine::Layout::create(director, {screenW, H});

@@ -47,10 +47,11 @@ void InputTextLayer::addTextField(rt::Runtime& rt)
     textField_->setTextVerticalAlignment(engine::TextVAlignment::Top);
     textField_->setDismiss(size.width, size.height);
     textField_->setTextIgnoreAnchorPointForPosition(false);
-    textField_->addEventListener([&rt](const std::shared_ptr<engine::TextField>& field, engine::TextField::EventType type) {
-        if (type == engine::TextField::EventType::InsertText)
-            cclog(rt, "%s", field->getString());
-    });
+    textField_->addEventListener(
+        [&rt](const std::shared_ptr<engine::TextField>& field, engine::TextField::EventType type) {
+            if (type == engine::TextField::EventType::InsertText)
+                cclog(rt, "%s", field->getString());
+        });
     frame_->addChild(textField_, 100);
 }
 

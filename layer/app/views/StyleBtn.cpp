@@ -17,14 +17,13 @@ std::shared_ptr<StyleBtn> StyleBtn::create(rt::Runtime& rt, const StyleRecord* s
         return nullptr;
     engine::Engine* engine = button->engine_;
     std::optional<std::string> clickEffect = style->KeyBtn_ClickEffect;
-    button->addTouchEventListener(
-        [engine, clickEffect, callback = std::move(callback)](const std::shared_ptr<engine::Widget>& sender,
-                                                              TouchEventType type) {
-            if (type == TouchEventType::Began && clickEffect)
-                engine->audio().play(*clickEffect, false, 1.0f);
-            if (callback)
-                callback(sender, type);
-        });
+    button->addTouchEventListener([engine, clickEffect, callback = std::move(callback)](
+                                      const std::shared_ptr<engine::Widget>& sender, TouchEventType type) {
+        if (type == TouchEventType::Began && clickEffect)
+            engine->audio().play(*clickEffect, false, 1.0f);
+        if (callback)
+            callback(sender, type);
+    });
     if (btnTxt)
         button->setTxt(std::move(btnTxt));
     return button;

@@ -19,12 +19,12 @@ public:
     using Callback = engine::Widget::TouchEventListener;
 
     // The error of a style without "btnNormal".
-    static constexpr std::string_view kStyleHint =
-        "**********************\n"
-        "StyleBtn: a button style needs \"btnNormal\", the image of the normal state;\n"
-        "\"btnSelected\", \"btnDisabled\", \"btnClickEffect\" and \"AnchorPoint\" are optional:\n"
-        "{BeanType = \"Btn\", btnNormal = \"btn_n.png\", btnSelected = \"btn_p.png\", btnDisabled = \"btn_d.png\"}\n"
-        "**********************";
+    static constexpr std::string_view kStyleHint
+        = "**********************\n"
+          "StyleBtn: a button style needs \"btnNormal\", the image of the normal state;\n"
+          "\"btnSelected\", \"btnDisabled\", \"btnClickEffect\" and \"AnchorPoint\" are optional:\n"
+          "{BeanType = \"Btn\", btnNormal = \"btn_n.png\", btnSelected = \"btn_p.png\", btnDisabled = \"btn_d.png\"}\n"
+          "**********************";
 
     // A missing style fails with "style is nil", one without "btnNormal" with
     // kStyleHint. `callback` hears every touch event; a began event first plays

@@ -8,8 +8,8 @@
 
 namespace layer {
 
-std::shared_ptr<StyleCheckBox> StyleCheckBox::create(rt::Runtime& rt, const StyleRecord* style,
-                                                     SelectEvent selectEvent, std::shared_ptr<engine::Node> cbTxt)
+std::shared_ptr<StyleCheckBox> StyleCheckBox::create(rt::Runtime& rt, const StyleRecord* style, SelectEvent selectEvent,
+                                                     std::shared_ptr<engine::Node> cbTxt)
 {
     auto box = std::make_shared<StyleCheckBox>();
     box->engine_ = &rt.engine();
@@ -35,13 +35,12 @@ bool StyleCheckBox::setStyle(const StyleRecord* style)
 {
     if (!style)
         throw rt::AssertionError(std::string(kNoStyle));
-    if (!style->KeyCb_Bg || !style->KeyCb_BgSelected || !style->KeyCb_Crs || !style->KeyCb_BgDisabled ||
-        !style->KeyCb_FrntCrsDisabled)
+    if (!style->KeyCb_Bg || !style->KeyCb_BgSelected || !style->KeyCb_Crs || !style->KeyCb_BgDisabled
+        || !style->KeyCb_FrntCrsDisabled)
         throw rt::AssertionError(std::string(kStyleHint));
     rt::check(engine_ != nullptr, "StyleCheckBox:setStyle, the check box was not made by StyleCheckBox.create");
-    const bool loaded = loadTextures(engine_->director().getTextureCache(), *style->KeyCb_Bg,
-                                     *style->KeyCb_BgSelected, *style->KeyCb_Crs, *style->KeyCb_BgDisabled,
-                                     *style->KeyCb_FrntCrsDisabled);
+    const bool loaded = loadTextures(engine_->director().getTextureCache(), *style->KeyCb_Bg, *style->KeyCb_BgSelected,
+                                     *style->KeyCb_Crs, *style->KeyCb_BgDisabled, *style->KeyCb_FrntCrsDisabled);
     if (style->KeyAnchorP)
         setAnchorPoint(*style->KeyAnchorP);
     return loaded;

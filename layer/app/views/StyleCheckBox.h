@@ -17,18 +17,18 @@ class StyleCheckBox : public engine::CheckBox {
 public:
     using SelectEvent = engine::CheckBox::SelectedListener;
 
-    static constexpr std::string_view kNoStyle =
-        "StyleCheckBox:setStyle, the target style is not in gUIBeanStyleConf,you can add it by StyleUIMgr.load";
+    static constexpr std::string_view kNoStyle
+        = "StyleCheckBox:setStyle, the target style is not in gUIBeanStyleConf,you can add it by StyleUIMgr.load";
     // The error of a style that lacks one of the five images.
-    static constexpr std::string_view kStyleHint =
-        "**********************\n"
-        "StyleCheckBox: a check-box style needs all five images:\n"
-        "\"CbBg\" (background), \"CbBgSelected\" (pressed background), \"cross\" (check mark),\n"
-        "\"CbBgDisabled\" (disabled background) and \"CbFcDisabled\" (disabled check mark);\n"
-        "\"AnchorPoint\" is optional:\n"
-        "{BeanType = \"Checkbox\", CbBg = \"cb_bg.png\", CbBgSelected = \"cb_bg_p.png\", cross = \"cb_cross.png\",\n"
-        " CbBgDisabled = \"cb_bg_d.png\", CbFcDisabled = \"cb_cross_d.png\"}\n"
-        "**********************";
+    static constexpr std::string_view kStyleHint
+        = "**********************\n"
+          "StyleCheckBox: a check-box style needs all five images:\n"
+          "\"CbBg\" (background), \"CbBgSelected\" (pressed background), \"cross\" (check mark),\n"
+          "\"CbBgDisabled\" (disabled background) and \"CbFcDisabled\" (disabled check mark);\n"
+          "\"AnchorPoint\" is optional:\n"
+          "{BeanType = \"Checkbox\", CbBg = \"cb_bg.png\", CbBgSelected = \"cb_bg_p.png\", cross = \"cb_cross.png\",\n"
+          " CbBgDisabled = \"cb_bg_d.png\", CbFcDisabled = \"cb_cross_d.png\"}\n"
+          "**********************";
 
     // Runs init; null when an image of the style does not load.
     static std::shared_ptr<StyleCheckBox> create(rt::Runtime& rt, const StyleRecord* style,

@@ -16,8 +16,8 @@ namespace layer {
 
 class StyleLabel : public engine::Label {
 public:
-    static constexpr std::string_view kNoStyle =
-        "StyleLabel:init,the target style is not in gUIBeanStyleConf,you can add it by StyleUIMgr.load";
+    static constexpr std::string_view kNoStyle
+        = "StyleLabel:init,the target style is not in gUIBeanStyleConf,you can add it by StyleUIMgr.load";
 
     // Runs init.
     static std::shared_ptr<StyleLabel> create(const StyleRecord* style, std::optional<std::string> txt = {});

@@ -49,8 +49,8 @@ inline void addContentNode(engine::Node& widget, const std::shared_ptr<engine::N
 inline void offsetContentNode(const std::shared_ptr<engine::Node>& kept, const rt::Value& x, const rt::Value& y)
 {
     if (kept && x.isNumber() && y.isNumber())
-        kept->setPosition(kept->getPosition() + engine::Vec2{static_cast<float>(x.number()),
-                                                             static_cast<float>(y.number())});
+        kept->setPosition(kept->getPosition()
+                          + engine::Vec2{static_cast<float>(x.number()), static_cast<float>(y.number())});
 }
 
 // Adds the widget under `parent` with its own local z-order and no tag.

@@ -30,17 +30,17 @@ std::shared_ptr<engine::Sprite> genAnimateSprite(rt::Runtime& rt, const std::str
     std::vector<std::shared_ptr<engine::SpriteFrame>> frames;
     frames.reserve(rowAndColumnIndexTable.size());
     for (const auto& [c, r] : rowAndColumnIndexTable) {
-        frames.push_back(
-            engine::SpriteFrame::create(texture, engine::Rect(static_cast<float>(c) * w, static_cast<float>(r) * h, w, h)));
+        frames.push_back(engine::SpriteFrame::create(
+            texture, engine::Rect(static_cast<float>(c) * w, static_cast<float>(r) * h, w, h)));
     }
     auto animation = engine::Animation::createWithSpriteFrames(frames, delay.value_or(0.2f), loop.value_or(-1));
     auto sprite = engine::Sprite::createWithSpriteFrame(frames.front());
-    sprite->runAction(engine::Sequence::create({engine::Animate::create(animation),
-                                                engine::CallFunc::create([callback = std::move(callback)] {
-                                                    if (callback) {
-                                                        callback();
-                                                    }
-                                                })}));
+    sprite->runAction(engine::Sequence::create(
+        {engine::Animate::create(animation), engine::CallFunc::create([callback = std::move(callback)] {
+             if (callback) {
+                 callback();
+             }
+         })}));
     return sprite;
 }
 

@@ -24,8 +24,7 @@ std::shared_ptr<UINetSprite> UINetSprite::create(rt::Runtime& rt, const UINetSpr
 
 UINetSprite::UINetSprite(rt::Runtime& rt, const UINetSpriteParam& param)
     : rt_(rt), url_(param.url), defaultPath_(param.defaultPath)
-{
-}
+{}
 
 std::shared_ptr<NetSpriteFetches> UINetSprite::fetches() const { return rt_.require(kModule).as<NetSpriteFetches>(); }
 

@@ -58,13 +58,10 @@ std::string lowerCase(std::string_view text)
 }
 
 // `ccdump`'s text form: texts between double quotes.
-std::string dumpText(const rt::Value& v)
-{
-    return v.isText() ? "\"" + *v.text() + "\"" : v.toString();
-}
+std::string dumpText(const rt::Value& v) { return v.isText() ? "\"" + *v.text() + "\"" : v.toString(); }
 
-void dumpValue(std::vector<std::string>& out, const rt::Value& value, const std::string& key,
-               const std::string& indent, int nest, int nesting, std::size_t keyWidth)
+void dumpValue(std::vector<std::string>& out, const rt::Value& value, const std::string& key, const std::string& indent,
+               int nest, int nesting, std::size_t keyWidth)
 {
     const rt::Table* table = value.table();
     if (!table) {
@@ -156,8 +153,8 @@ void postLog(rt::Runtime& rt, std::string_view text)
         if (response.status >= 200 && response.status <= 206)
             console.print(response.body);
         else
-            console.print("xhr.readyState is:\t" + std::to_string(response.readyState) + "\txhr.status is: \t" +
-                          std::to_string(response.status));
+            console.print("xhr.readyState is:\t" + std::to_string(response.readyState) + "\txhr.status is: \t"
+                          + std::to_string(response.status));
     });
 }
 

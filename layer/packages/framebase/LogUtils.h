@@ -70,8 +70,7 @@ void cclog(rt::Runtime& rt);
 
 // A number alone logs its text form.
 template <class N>
-    requires(std::is_arithmetic_v<N> && !std::same_as<N, bool>)
-void cclog(rt::Runtime& rt, N number)
+requires(std::is_arithmetic_v<N> && !std::same_as<N, bool>) void cclog(rt::Runtime& rt, N number)
 {
     if (detail::verbose(rt))
         detail::logLine(rt, rt::Value(number).toString());

@@ -22,10 +22,7 @@ bool ownedBy(const E& entry, OwnerKey key)
 
 }  // namespace
 
-OwnerKey ownerKey(const rt::Object* owner)
-{
-    return static_cast<OwnerKey>(reinterpret_cast<std::uintptr_t>(owner));
-}
+OwnerKey ownerKey(const rt::Object* owner) { return static_cast<OwnerKey>(reinterpret_cast<std::uintptr_t>(owner)); }
 
 std::size_t readRunLength(zz::ZZBuffer& body, std::string_view reader, std::int16_t count, std::size_t minEntry,
                           std::size_t after)

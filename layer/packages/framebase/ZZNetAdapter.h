@@ -38,8 +38,7 @@ public:
     // A null target or an empty callback fails an assertion. An existing entry
     // of (tag, target) gets the new callback, with a line.
     void registerMsgId(std::int32_t msgId, MsgCallback callback, std::string_view tag, const rt::ObjectPtr& target);
-    void registerRootMsgId(std::int32_t msgId, MsgCallback callback, std::string_view tag,
-                           const rt::ObjectPtr& target);
+    void registerRootMsgId(std::int32_t msgId, MsgCallback callback, std::string_view tag, const rt::ObjectPtr& target);
     // Removes the entry of (tag, target) of the id, if any.
     void unregisterMsgId(std::int32_t msgId, std::string_view tag, const rt::ObjectPtr& target);
     void unregisterRootMsgId(std::int32_t msgId, std::string_view tag, const rt::ObjectPtr& target);
@@ -70,8 +69,7 @@ private:
         bool dirty = false;
     };
     using Lists = std::map<std::int32_t, std::shared_ptr<EntryList>>;
-    void add(bool root, std::int32_t msgId, MsgCallback callback, std::string_view tag,
-             const rt::ObjectPtr& target);
+    void add(bool root, std::int32_t msgId, MsgCallback callback, std::string_view tag, const rt::ObjectPtr& target);
     void remove(bool root, std::int32_t msgId, std::string_view tag, const rt::ObjectPtr& target);
     void removeAll(bool root, std::string_view tag, const rt::ObjectPtr& target);
     // Removes the entry of (tag, key), if any, and those of owners that are gone.

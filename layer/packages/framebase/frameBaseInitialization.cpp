@@ -86,9 +86,9 @@ rt::Value loadFrameBaseInitialization(rt::Runtime& rt)
 {
     rt.require("packages.framebase.LogUtils");
     rt.setGlobal("__G__TRACKBACK__", rt::Function([&rt](const rt::ValueList& args) -> rt::ValueList {
-        std::string message = args.empty() ? "nil" : args.front().toString();
-        return {rt::Value(trackback(rt, message, rt::traceback()))};
-    }));
+                     std::string message = args.empty() ? "nil" : args.front().toString();
+                     return {rt::Value(trackback(rt, message, rt::traceback()))};
+                 }));
     return {};
 }
 

@@ -16,8 +16,7 @@ void i18nUtils::load(std::string_view file, std::string_view lang)
     table_.reset();
     try {
         table_ = rt_.require(name).tablePtr();
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     if (!table_)
         flog(rt_, "[ZuZuLog]/error", "%s", "load string file failed, not default string file exist");
 }

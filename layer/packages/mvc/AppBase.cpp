@@ -1,7 +1,7 @@
 #include "packages/mvc/AppBase.h"
 
-#include "layer/config.h"
 #include "engine/Engine.h"
+#include "layer/config.h"
 #include "packages/framebase/LogUtils.h"
 #include "runtime/Error.h"
 
@@ -19,8 +19,8 @@ rt::TablePtr asTextList(const rt::Value& value, std::string_view key)
         for (const rt::Value& entry : list->list)
             ok = ok && entry.isText();
     if (!ok)
-        throw rt::AssertionError("AppBase: configs." + std::string(key) + " must be a text or a list of texts, got " +
-                                 value.typeName());
+        throw rt::AssertionError("AppBase: configs." + std::string(key) + " must be a text or a list of texts, got "
+                                 + value.typeName());
     return rt::Table::makeList(list->list);
 }
 
@@ -94,8 +94,8 @@ std::shared_ptr<ViewBase> AppBase::createView(std::string_view name)
     std::string joined;
     for (const std::string& root : roots)
         joined += (joined.empty() ? "" : ",") + root;
-    throw rt::AssertionError("AppBase:createView() - not found view \"" + std::string(name) + "\" in search paths \"" +
-                             joined + "\"");
+    throw rt::AssertionError("AppBase:createView() - not found view \"" + std::string(name) + "\" in search paths \""
+                             + joined + "\"");
 }
 
 rt::Value loadAppBase(rt::Runtime&) { return defineApp<AppBase>("AppBase"); }

@@ -29,7 +29,7 @@ public:
     // text (assertion). Prints the settings when DEBUG is above 1, turns on
     // the frame statistics when CC_SHOW_FPS is set, then calls onCreate().
     template <class T = AppBase>
-        requires std::derived_from<T, AppBase>
+    requires std::derived_from<T, AppBase>
     static std::shared_ptr<T> create(rt::Runtime& rt, const rt::TablePtr& configs = {})
     {
         auto app = std::make_shared<T>(rt);
@@ -73,8 +73,7 @@ struct AppClass : rt::Object {
 };
 
 template <class T>
-    requires std::derived_from<T, AppBase>
-std::shared_ptr<AppClass> defineApp(std::string className)
+requires std::derived_from<T, AppBase> std::shared_ptr<AppClass> defineApp(std::string className)
 {
     auto cls = std::make_shared<AppClass>();
     cls->name = std::move(className);

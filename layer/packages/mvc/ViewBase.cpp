@@ -49,8 +49,8 @@ void ViewBase::createResoueceNode(const std::string& resourceFilename)
     }
     resourceNode_ = engine::readNodeFile(rt_.engine().fileUtils(), resourceFilename);
     if (!resourceNode_)
-        throw rt::AssertionError("ViewBase:createResoueceNode() - load resouce node from file \"" + resourceFilename +
-                                 "\" failed");
+        throw rt::AssertionError("ViewBase:createResoueceNode() - load resouce node from file \"" + resourceFilename
+                                 + "\" failed");
     addChild(resourceNode_);
 }
 
@@ -65,8 +65,8 @@ void ViewBase::createResoueceBinding(const ResourceBinding& binding)
             if (event.event != "touch")
                 continue;
             if (!child)
-                throw rt::AssertionError("ViewBase:createResoueceBinding() - no child \"" + nodeName +
-                                         "\" in the resource node");
+                throw rt::AssertionError("ViewBase:createResoueceBinding() - no child \"" + nodeName
+                                         + "\" in the resource node");
             bindTouch(child, event.method);
         }
     }
@@ -95,15 +95,12 @@ void ViewBase::bindTouch(const std::shared_ptr<engine::Node>& child, const std::
         call(engine::EventTouch::EventCode::Began, touch);
         return true;
     };
-    listener->onTouchMoved = [call](engine::Touch& touch, engine::Event&) {
-        call(engine::EventTouch::EventCode::Moved, touch);
-    };
-    listener->onTouchEnded = [call](engine::Touch& touch, engine::Event&) {
-        call(engine::EventTouch::EventCode::Ended, touch);
-    };
-    listener->onTouchCancelled = [call](engine::Touch& touch, engine::Event&) {
-        call(engine::EventTouch::EventCode::Cancelled, touch);
-    };
+    listener->onTouchMoved
+        = [call](engine::Touch& touch, engine::Event&) { call(engine::EventTouch::EventCode::Moved, touch); };
+    listener->onTouchEnded
+        = [call](engine::Touch& touch, engine::Event&) { call(engine::EventTouch::EventCode::Ended, touch); };
+    listener->onTouchCancelled
+        = [call](engine::Touch& touch, engine::Event&) { call(engine::EventTouch::EventCode::Cancelled, touch); };
     rt_.engine().director().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, child);
 }
 

@@ -57,7 +57,7 @@ public:
     // of `own` when it names a file (binding it when `own` has a binding too),
     // then calls onCreate(). A resource that does not load fails an assertion.
     template <class T = ViewBase>
-        requires std::derived_from<T, ViewBase>
+    requires std::derived_from<T, ViewBase>
     static std::shared_ptr<T> create(rt::Runtime& rt, std::shared_ptr<AppBase> app = {},
                                      std::optional<std::string> name = {}, const ViewResources& own = {})
     {
@@ -123,8 +123,8 @@ struct ViewClass : rt::Object {
 };
 
 template <class T>
-    requires std::derived_from<T, ViewBase>
-std::shared_ptr<ViewClass> defineView(std::string className, ViewResources own = {})
+requires std::derived_from<T, ViewBase> std::shared_ptr<ViewClass> defineView(std::string className,
+                                                                              ViewResources own = {})
 {
     auto cls = std::make_shared<ViewClass>();
     cls->name = std::move(className);

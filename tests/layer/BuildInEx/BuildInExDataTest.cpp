@@ -120,7 +120,7 @@ TEST_F(BuildInExDataTest, CommonResultFromTheBridgesRecord)
 struct PrizeCase {
     std::string json;
     PrizeParseError error;
-    const char* record;   // fields as text when parsed; ObjectType as JSON
+    const char* record;  // fields as text when parsed; ObjectType as JSON
     bool phoneCredit;
     std::string message;  // part of the message when it fails
 };
@@ -128,8 +128,8 @@ struct PrizeCase {
 std::string show(const layer::BuildInExPrize& p)
 {
     const auto opt = [](const auto& v) { return v ? std::to_string(*v) : std::string("-"); };
-    return "ExchID=" + opt(p.ExchID) + " Name=" + (p.Name ? *p.Name : "-") +
-           " ObjectType=" + (p.ObjectType ? p.ObjectType->dump() : "-") + " Count=" + opt(p.Count);
+    return "ExchID=" + opt(p.ExchID) + " Name=" + (p.Name ? *p.Name : "-")
+        + " ObjectType=" + (p.ObjectType ? p.ObjectType->dump() : "-") + " Count=" + opt(p.Count);
 }
 
 TEST_F(BuildInExDataTest, PrizeRecordFromJson)
@@ -165,8 +165,8 @@ TEST_F(BuildInExDataTest, PrizeRecordFromJson)
         {R"({"Name":5,"Count":")" + std::string(100000, 'x'), PrizeParseError::Malformed, nullptr, false,
          "not valid JSON"},
         {R"({"Name":")" + std::string(5000, 'n') + R"(","Count":")" + std::string(5000, 'c') + "\"}",
-         PrizeParseError::WrongType, nullptr, false, R"("Count" must be a whole number that fits an int, got string ")" +
-                                                           std::string(39, 'c') + "..."},
+         PrizeParseError::WrongType, nullptr, false,
+         R"("Count" must be a whole number that fits an int, got string ")" + std::string(39, 'c') + "..."},
     };
     for (const PrizeCase& c : cases) {
         SCOPED_TRACE(c.json.substr(0, 80));

@@ -40,8 +40,9 @@ TEST_F(BuildInExGoodsTest, FormShowsThePrizeThreeMarkedInputsAndTheHostFooter)
     auto form = popup<BIEntityAddrAdd>();
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->getPanel()->getPreferredSize(), (engine::Size{980, 590}));
-    EXPECT_THAT(texts(form), ElementsAre("奖品领取", "* ", "您的商品", "保温杯", "* ", "联系电话", "* ", "收 件 人", "* ",
-                                         "收货地址", "* ", "请填写真实的收货信息", "取 消", "提 交"));
+    EXPECT_THAT(texts(form),
+                ElementsAre("奖品领取", "* ", "您的商品", "保温杯", "* ", "联系电话", "* ", "收 件 人", "* ",
+                            "收货地址", "* ", "请填写真实的收货信息", "取 消", "提 交"));
     EXPECT_EQ(labelWith(form, "保温杯")->getColor(), (engine::Color3B{255, 0, 0}));
     EXPECT_EQ(labelWith(form, "* ")->getColor(), (engine::Color3B{255, 0, 0}));
     EXPECT_EQ(labelWith(form, "请填写真实的收货信息")->getColor(), (engine::Color3B{0, 0, 255}));
@@ -106,12 +107,9 @@ TEST_F(BuildInExGoodsTest, SubmitShowsTheFirstFailingTestOnlyAndSavesNothing)
         const char* toast;
     };
     const Case cases[] = {
-        {"", "", "", "电话号码不能为空"},
-        {"1391234567", "", "", "手机号码错误"},
-        {"13912345678", "", "", "收件人不能为空"},
-        {"13912345678", "", "京", "收件人不能为空"},
-        {"1391234567", "李", "京", "手机号码错误"},
-        {"13912345678", "李", "", "地址不能为空"},
+        {"", "", "", "电话号码不能为空"},           {"1391234567", "", "", "手机号码错误"},
+        {"13912345678", "", "", "收件人不能为空"},  {"13912345678", "", "京", "收件人不能为空"},
+        {"1391234567", "李", "京", "手机号码错误"}, {"13912345678", "李", "", "地址不能为空"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.toast);
@@ -136,8 +134,9 @@ TEST_F(BuildInExGoodsTest, ConfirmationShowsTheAddressAndSendsTheExchangeWithIt)
     ASSERT_NE(confirm, nullptr);
     EXPECT_EQ(confirm->getPanel()->getPreferredSize(), (engine::Size{800, 500}));
     EXPECT_EQ(confirm->getCloseButton()->getPosition(), (engine::Vec2{790, 490}));
-    EXPECT_THAT(texts(confirm), ElementsAre("确认收货信息", "收  件  人：", "李雷", "联系电话：", "13912345678",
-                                            "收货地址：", "北京市海淀区1号", "提交后不可修改", "修 改", "确 认"));
+    EXPECT_THAT(texts(confirm),
+                ElementsAre("确认收货信息", "收  件  人：", "李雷", "联系电话：", "13912345678", "收货地址：",
+                            "北京市海淀区1号", "提交后不可修改", "修 改", "确 认"));
     const float captionWidth = labelWith(confirm, "收货地址：")->getContentSize().width;
     EXPECT_EQ(std::dynamic_pointer_cast<engine::Label>(find(confirm, "note"))->getDimensions(),
               (engine::Size{670, 100}));
@@ -153,9 +152,8 @@ TEST_F(BuildInExGoodsTest, ConfirmationShowsTheAddressAndSendsTheExchangeWithIt)
     tap("confirm");
     EXPECT_EQ(engine.audio().instanceCount(), sounds + 1) << "the click sound";
     // 17, 9, 5, 99, ExchID 2002, 0, Coupon 2, RealName, Phone, Address, Name.
-    const std::string body = std::string("110905") + "63" + "000007d2" + "00000000" + "00000002" +
-                             "0006e69d8ee99bb7" + "000b3133393132333435363738" +
-                             "0016e58c97e4baace5b882e6b5b7e6b780e58cba31e58fb7" + "0009e4bf9de6b8a9e69daf";
+    const std::string body = std::string("110905") + "63" + "000007d2" + "00000000" + "00000002" + "0006e69d8ee99bb7"
+        + "000b3133393132333435363738" + "0016e58c97e4baace5b882e6b5b7e6b780e58cba31e58fb7" + "0009e4bf9de6b8a9e69daf";
     EXPECT_THAT(hostCalls(""), ElementsAre("showCppLoadingAnim", "registerRootMsgId 110905", "send 110905 " + body));
     tap("confirm");
     EXPECT_EQ(sends().size(), 1u) << "one request while waiting";

@@ -60,8 +60,9 @@ TEST_F(BuildInExPhoneTest, FormShowsThePrizeTheNumberBoxAndItsButtons)
     EXPECT_EQ(panel->getPreferredSize(), (engine::Size{980, 590}));
     EXPECT_EQ(panel->getPosition(), (engine::Vec2{640, 360}));
 
-    EXPECT_THAT(texts(form), ElementsAre("奖品领取", "您的商品", "10元", "您要充值的手机号码：",
-                                         "请填写需要充值的手机号码", "取 消", "提 交"));
+    EXPECT_THAT(texts(form),
+                ElementsAre("奖品领取", "您的商品", "10元", "您要充值的手机号码：", "请填写需要充值的手机号码", "取 消",
+                            "提 交"));
     EXPECT_EQ(labelWith(form, "10元")->getColor(), (engine::Color3B{255, 0, 0}));
     EXPECT_EQ(std::dynamic_pointer_cast<engine::Sprite>(find(form, "prizeStrip"))->getImageName(),
               "BuildInEx/TelInput1.png");
@@ -69,8 +70,8 @@ TEST_F(BuildInExPhoneTest, FormShowsThePrizeTheNumberBoxAndItsButtons)
     EXPECT_EQ(strip->getImageName(), "BuildInEx/TelInput2.png");
 
     auto box = form->getPhoneInput();
-    EXPECT_EQ(box->getContentSize(), (engine::Size{strip->getContentSize().width - 5,
-                                                   strip->getContentSize().height * 0.6f}));
+    EXPECT_EQ(box->getContentSize(),
+              (engine::Size{strip->getContentSize().width - 5, strip->getContentSize().height * 0.6f}));
     EXPECT_EQ(box->getBackground()->getImageName(), "BuildInEx/auction_sp_offer_edit2.png");
     EXPECT_EQ(box->getFontName(), "Arial");
     EXPECT_EQ(box->getFontSize(), 40);
@@ -84,9 +85,9 @@ TEST_F(BuildInExPhoneTest, FormShowsThePrizeTheNumberBoxAndItsButtons)
         const char* image;
         int tag;
     };
-    for (const Expected& e : {Expected{"cancel", "BuildInEx/btn_small_blue.png", 0},
-                              Expected{"submit", "BuildInEx/btn_redHint.png", 2},
-                              Expected{"m_pMenuItemClose", "BuildInEx/close_btn.png", 0}}) {
+    for (const Expected& e :
+         {Expected{"cancel", "BuildInEx/btn_small_blue.png", 0}, Expected{"submit", "BuildInEx/btn_redHint.png", 2},
+          Expected{"m_pMenuItemClose", "BuildInEx/close_btn.png", 0}}) {
         SCOPED_TRACE(e.name);
         auto button = std::dynamic_pointer_cast<engine::Button>(find(form, e.name));
         ASSERT_NE(button, nullptr);
@@ -135,11 +136,9 @@ TEST_F(BuildInExPhoneTest, SubmitTestsOnlyTheByteLengthOfTheNumber)
         const char* passed;
     };
     const Case cases[] = {
-        {"", "请输入手机号码", nullptr},
-        {"1391234567", "手机号码错误", nullptr},
+        {"", "请输入手机号码", nullptr},          {"1391234567", "手机号码错误", nullptr},
         {"一二三四", "手机号码错误", nullptr},  // 4 characters, 12 bytes
-        {"+8613912345", nullptr, "+8613912345"},
-        {"139 1234 56", nullptr, "139 1234 56"},
+        {"+8613912345", nullptr, "+8613912345"},  {"139 1234 56", nullptr, "139 1234 56"},
         {"139123456789", nullptr, "13912345678"},  // the box keeps 11 characters
     };
     for (const Case& c : cases) {
@@ -174,8 +173,9 @@ TEST_F(BuildInExPhoneTest, ConfirmationShowsTheAmountTheNumberAndThePrizePicture
     ASSERT_NE(affirm, nullptr);
     EXPECT_EQ(affirm->getPanel()->getPreferredSize(), (engine::Size{800, 500}));
     EXPECT_EQ(affirm->getCloseButton()->getPosition(), (engine::Vec2{790, 490})) << "in the resized panel's corner";
-    EXPECT_THAT(texts(affirm), ElementsAre("确认充值信息", "话费充值金额：", "5", "充值号码：", kNumber,
-                                           "充值成功后不能退回", "修 改", "确  认"));
+    EXPECT_THAT(texts(affirm),
+                ElementsAre("确认充值信息", "话费充值金额：", "5", "充值号码：", kNumber, "充值成功后不能退回", "修 改",
+                            "确  认"));
     EXPECT_EQ(labelWith(affirm, kNumber)->getColor(), (engine::Color3B{0x8b, 0, 0}));
     EXPECT_EQ(find(affirm, "change")->getTag(), 3);
     EXPECT_EQ(find(affirm, "confirm")->getTag(), 2);
@@ -211,8 +211,8 @@ TEST_F(BuildInExPhoneTest, ConfirmSendsOneExchangeRequestAndItsSuccessOpensTheNo
     ASSERT_NE(affirm, nullptr);
     // 17, 9, 5, type 99, int ExchID 1001, int 0, int Coupon 5, RealName "",
     // Phone, Address "", Name "10元".
-    const std::string body = std::string("110905") + "63" + "000003e9" + "00000000" + "00000005" + "0000" +
-                             "000b3133393132333435363738" + "0000" + "00053130e58583";
+    const std::string body = std::string("110905") + "63" + "000003e9" + "00000000" + "00000005" + "0000"
+        + "000b3133393132333435363738" + "0000" + "00053130e58583";
     EXPECT_THAT(hostCalls(""), ElementsAre("showCppLoadingAnim", "registerRootMsgId 110905", "send 110905 " + body));
     EXPECT_TRUE(affirm->isWaiting());
     EXPECT_EQ(popup<BITelAffirm>(), affirm) << "the confirmation stays until the answer";
@@ -410,7 +410,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "proxy"},
         Unsendable{"prizeWithoutExchID",
                    [](rt::Runtime& r) {
-                       auto broken = std::make_shared<layer::BuildInExPrize>(*layer::buildInExData(r)->getExchangeInfo());
+                       auto broken
+                           = std::make_shared<layer::BuildInExPrize>(*layer::buildInExData(r)->getExchangeInfo());
                        broken->ExchID.reset();
                        layer::buildInExData(r)->setExchangeInfo(broken);
                    },

@@ -68,11 +68,23 @@ TEST_F(BuildInExProxyTest, ExchangeRequestRegistersThenSendsEveryFieldInOrder)
     };
     const Claim claims[] = {
         {"phone credit", prize(1001, "10元话费", 4, 5), player(5, "", "13800138000", ""),
-         "send 110905 11090563" "000003e9" "00000000" "00000005" "0000" "000b3133383030313338303030" "0000"
+         "send 110905 11090563"
+         "000003e9"
+         "00000000"
+         "00000005"
+         "0000"
+         "000b3133383030313338303030"
+         "0000"
          "000b3130e58583e8af9de8b4b9"},
         {"goods", prize(2002, "Mug", 3, 1), player(1, "张三", "13912345678", "Road 1"),
-         "send 110905 11090563" "000007d2" "00000000" "00000001" "0006e5bca0e4b889" "000b3133393132333435363738"
-         "0006526f61642031" "00034d7567"},
+         "send 110905 11090563"
+         "000007d2"
+         "00000000"
+         "00000001"
+         "0006e5bca0e4b889"
+         "000b3133393132333435363738"
+         "0006526f61642031"
+         "00034d7567"},
     };
     for (const Claim& c : claims) {
         SCOPED_TRACE(c.name);
@@ -89,9 +101,8 @@ TEST_F(BuildInExProxyTest, AnswerIsStoredThenItsRegistrationDroppedThenTheEventR
     std::string seen;
     const auto listener = layer::facade(rt)->addCustomEventListener(E::BuildInExOper, [&](engine::EventCustom&) {
         const auto result = store()->getBuildInExResult();
-        seen = result ? std::to_string(result->kResult) + "/" + result->kReason + "/" +
-                            std::to_string(result->kReasonType) + "/" +
-                            std::to_string(adapter()->rootMsgEntryCount(kOper))
+        seen = result ? std::to_string(result->kResult) + "/" + result->kReason + "/"
+                + std::to_string(result->kReasonType) + "/" + std::to_string(adapter()->rootMsgEntryCount(kOper))
                       : "none";
     });
     ASSERT_TRUE(claim());
@@ -185,7 +196,9 @@ TEST_F(BuildInExProxyTest, RequestThatCannotBeBuiltOrSentIsRefusedAndLeavesNothi
         {"type past a char", [](auto& p) { return p.requestUpdateAddress(300, 1, "1", "Li", "Road", 0); },
          "<BuildInExProxy | requestUpdateAddress - not sent: Msg_BuildInEx_Address_Send(110907): value 4 (type)"},
         {"tag that no reply drops",
-         [](auto& p) { return p.requestMsgBuildInExInfo({0x110901, 0x110902, "Other", 2, 0, 0, 0}); },
+         [](auto& p) {
+             return p.requestMsgBuildInExInfo({0x110901, 0x110902, "Other", 2, 0, 0, 0});
+         },
          "<BuildInExProxy | requestMsgBuildInExInfo - not sent: reply 110902 with tag \"Other\" would never be "
          "dropped"},
         {"reply id of another tag",
@@ -228,7 +241,8 @@ TEST_F(BuildInExProxyTest, RequestThatCannotBeBuiltOrSentIsRefusedAndLeavesNothi
 
 TEST_F(BuildInExProxyTest, MessageTheBridgeDoesNotBuildIsReportedAndItsRegistrationDropped)
 {
-    bridge()->setMsgWriterReflex(kOper, [](const rt::ValueList&) { return zz::ZZBufferPtr(); }, proxy);
+    bridge()->setMsgWriterReflex(
+        kOper, [](const rt::ValueList&) { return zz::ZZBufferPtr(); }, proxy);
     EXPECT_FALSE(claim());
     EXPECT_THAT(host.callLog().lines(), ElementsAre("registerRootMsgId 110905", "unRegisterRootMsgId 110905"));
     EXPECT_EQ(adapter()->rootMsgEntryCount(kOper), 0u);
@@ -270,7 +284,12 @@ TEST_F(BuildInExProxyTest, EveryOtherRequestAndItsReply)
     };
     const Row rows[] = {
         {"goods detail", [](auto& p) { return p.requestMsgExDetail(1001); },
-         "send 110901 11090105" "00000007" "000003e9" "00000000" "00000000", 0x110904,
+         "send 110901 11090105"
+         "00000007"
+         "000003e9"
+         "00000000"
+         "00000000",
+         0x110904,
          [](zz::ZZBuffer& b) {
              withId(b, 0x110904);
              for (int v : {1001, 42, 10, 20, 3, 4})
@@ -281,24 +300,44 @@ TEST_F(BuildInExProxyTest, EveryOtherRequestAndItsReply)
          E::GoodDetail, [](Data& d) { return dump(d.getGoodDetail()); },
          "[]{ConvertedCount=4,Desc=\"d\",EquipID=42,ExchID=1001,NeedCoupon=20,Price=10,Stock=3,endDate=\"e\"}", false},
         {"item box, another item", [](auto& p) { return p.requestMsgGoodBox(5); },
-         "send 110801 11080103" "00000007" "00000005", 0x110805, goodBox(5, 9), E::GoodBoxData, counts,
-         "ticket=- tel=-", true},
+         "send 110801 11080103"
+         "00000007"
+         "00000005",
+         0x110805, goodBox(5, 9), E::GoodBoxData, counts, "ticket=- tel=-", true},
         {"item box, exchange vouchers", [](auto& p) { return p.requestMsgGoodBox(20020103); },
-         "send 110801 11080103" "00000007" "01317b87", 0x110805, goodBox(20020103, 12), E::GoodBoxData, counts,
-         "ticket=12 tel=-", true},
+         "send 110801 11080103"
+         "00000007"
+         "01317b87",
+         0x110805, goodBox(20020103, 12), E::GoodBoxData, counts, "ticket=12 tel=-", true},
         {"item box, phone-credit vouchers", [](auto& p) { return p.requestMsgGoodBox(20020102); },
-         "send 110801 11080103" "00000007" "01317b86", 0x110805, goodBox(20020102, 3), E::GoodBoxData, counts,
-         "ticket=12 tel=3", true},
+         "send 110801 11080103"
+         "00000007"
+         "01317b86",
+         0x110805, goodBox(20020102, 3), E::GoodBoxData, counts, "ticket=12 tel=3", true},
         {"set address, phone before name in the call and after it on the wire",
          [](auto& p) { return p.requestUpdateAddress(1, 42, "13912345678", "Li", "Road", 1); },
-         "send 110907 11090701" "0000002a" "00024c69" "000b3133393132333435363738" "0004526f6164" "01", 0x110907, {},
+         "send 110907 11090701"
+         "0000002a"
+         "00024c69"
+         "000b3133393132333435363738"
+         "0004526f6164"
+         "01",
+         0x110907,
+         {},
          E::setAddressInfo,
-         [](Data& d) { return d.getBuildInExResult() ? d.getBuildInExResult()->kReason : "none"; }, "ok", false},
+         [](Data& d) { return d.getBuildInExResult() ? d.getBuildInExResult()->kReason : "none"; },
+         "ok",
+         false},
         {"exchange list",
          [](auto& p) {
              return p.requestMsgBuildInExInfo({0x110901, 0x110902, std::string(E::ShopDataResponse), 2, 10, 20, 30});
          },
-         "send 110901 11090102" "00000007" "0000000a" "00000014" "0000001e", 0x110902,
+         "send 110901 11090102"
+         "00000007"
+         "0000000a"
+         "00000014"
+         "0000001e",
+         0x110902,
          [](zz::ZZBuffer& b) {
              withId(b, 0x110902).writeInt(1);
              b.writeChar(0);
@@ -312,7 +351,12 @@ TEST_F(BuildInExProxyTest, EveryOtherRequestAndItsReply)
          [](auto& p) {
              return p.requestMsgBuildInExInfo({0x110901, 0x110903, std::string(E::RuleDescRep), 10, 0, 0, 0});
          },
-         "send 110901 1109010a" "00000007" "00000000" "00000000" "00000000", 0x110903,
+         "send 110901 1109010a"
+         "00000007"
+         "00000000"
+         "00000000"
+         "00000000",
+         0x110903,
          [](zz::ZZBuffer& b) {
              withId(b, 0x110903).writeChar(10);
              b.writeLengthAndString("r");
@@ -320,7 +364,12 @@ TEST_F(BuildInExProxyTest, EveryOtherRequestAndItsReply)
          },
          E::RuleDescRep, [](Data& d) { return dump(d.getRuleDesc()); }, "[]{Desc=\"r\",RuleDesc=[]{},Type=10}", false},
         {"my prizes", [](auto& p) { return p.requestMsgMyReward(0x110901, 0x110908, 4, E::MyRewardList); },
-         "send 110901 11090104" "00000007" "00000000" "00000000" "00000000", 0x110908,
+         "send 110901 11090104"
+         "00000007"
+         "00000000"
+         "00000000"
+         "00000000",
+         0x110908,
          [](zz::ZZBuffer& b) {
              withId(b, 0x110908).writeChar(4);
              b.writeInt(7);
@@ -329,7 +378,12 @@ TEST_F(BuildInExProxyTest, EveryOtherRequestAndItsReply)
          E::MyRewardList, [](Data& d) { return dump(d.getMyRewardList()); }, "[]{GameID=7,MyReward=[]{},Type=4}",
          false},
         {"my address records", [](auto& p) { return p.requestMsgMyReward(0x110901, 0x110906, 6, E::MyDetailList); },
-         "send 110901 11090106" "00000007" "00000000" "00000000" "00000000", 0x110906,
+         "send 110901 11090106"
+         "00000007"
+         "00000000"
+         "00000000"
+         "00000000",
+         0x110906,
          [](zz::ZZBuffer& b) {
              withId(b, 0x110906).writeShort(1);
              b.writeInt(3);
@@ -347,9 +401,8 @@ TEST_F(BuildInExProxyTest, EveryOtherRequestAndItsReply)
         events.clear();
         ASSERT_TRUE(r.request(*proxy));
         EXPECT_THAT(sends(), ElementsAre(r.send));
-        const auto registered = [&] {
-            return r.reply ? adapter()->msgEntryCount(r.replyId) : adapter()->rootMsgEntryCount(r.replyId);
-        };
+        const auto registered
+            = [&] { return r.reply ? adapter()->msgEntryCount(r.replyId) : adapter()->rootMsgEntryCount(r.replyId); };
         EXPECT_EQ(registered(), 1u);
         if (r.reply) {
             auto buffer = zz::ZZBuffer::create();

@@ -13,8 +13,7 @@ namespace {
 
 constexpr char kModule[] = "BuildInEx.mediator.Bean.BIAddressConfirm";
 constexpr char kFailed[] = "操作失败";
-constexpr char kSuccessContent[] =
-    "客服人员会在稍后与您取得联系并核对收货地址等相关信息，请保存电话通畅。";
+constexpr char kSuccessContent[] = "客服人员会在稍后与您取得联系并核对收货地址等相关信息，请保存电话通畅。";
 constexpr float kTextSize = 28;
 constexpr float kMargin = 65;  // the note is 130 narrower than the panel
 
@@ -22,13 +21,12 @@ constexpr float kMargin = 65;  // the note is 130 narrower than the panel
 
 BIAddressConfirm::BIAddressConfirm(rt::Runtime& rt, std::shared_ptr<BuildInExAddrInput> data)
     : BIExConfirmBase(rt, {kModule, "BIAddressConfirm | onAddrConfirm", kFailed}), m_Data(std::move(data))
-{
-}
+{}
 
 std::shared_ptr<BIAddressConfirm> BIAddressConfirm::create(rt::Runtime& rt, std::shared_ptr<BuildInExAddrInput> data)
 {
-    auto popup =
-        std::make_shared<BIAddressConfirm>(rt, data ? std::move(data) : std::make_shared<BuildInExAddrInput>());
+    auto popup
+        = std::make_shared<BIAddressConfirm>(rt, data ? std::move(data) : std::make_shared<BuildInExAddrInput>());
     popup->build();
     return popup;
 }
@@ -58,8 +56,8 @@ void BIAddressConfirm::build()
     note->setPosition(kMargin, 185);
     panel.addChild(note);
 
-    addFootButtons(45, {"change", "修 改", BuildInExRuleDescTag::Close},
-                   {"confirm", "确 认", BuildInExRuleDescTag::OK}, clickTo(&BIAddressConfirm::onAddrConfirm));
+    addFootButtons(45, {"change", "修 改", BuildInExRuleDescTag::Close}, {"confirm", "确 认", BuildInExRuleDescTag::OK},
+                   clickTo(&BIAddressConfirm::onAddrConfirm));
 
     addPhysicsBack();
 }
@@ -84,8 +82,8 @@ void BIAddressConfirm::onAddrConfirm(const std::shared_ptr<engine::Button>& butt
 
 void BIAddressConfirm::change()
 {
-    if (BuildInExScene::addPopup(rt_, *this, [this] { return BIEntityAddrAdd::create(rt_); },
-                                 "BIAddressConfirm | onAddrConfirm"))
+    if (BuildInExScene::addPopup(
+            rt_, *this, [this] { return BIEntityAddrAdd::create(rt_); }, "BIAddressConfirm | onAddrConfirm"))
         removeFromParent();
 }
 
@@ -119,9 +117,8 @@ void BIAddressConfirm::onBuildInExOperResponse(engine::EventCustom&)
     }
     if (result->kReasonType == 0) {
         // The notice first, while this popup still shows which overlay it is on.
-        const auto notice = [this] {
-            return BIEntitySuccess::create(rt_, BuildInExConstant::typeEntityEx, kSuccessContent);
-        };
+        const auto notice
+            = [this] { return BIEntitySuccess::create(rt_, BuildInExConstant::typeEntityEx, kSuccessContent); };
         BuildInExScene::addPopup(rt_, *this, notice, "BIAddressConfirm | onBuildInExOperResponse");
         removeFromParent();
         return;

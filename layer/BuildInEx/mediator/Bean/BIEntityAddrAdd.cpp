@@ -47,9 +47,9 @@ std::shared_ptr<BIEntityAddrAdd> BIEntityAddrAdd::create(rt::Runtime& rt)
     return form;
 }
 
-std::shared_ptr<engine::EditBox> BIEntityAddrAdd::inputStrip(float y, std::string_view name,
-                                                             std::string_view caption, std::string_view placeholder,
-                                                             int maxLength, engine::EditBox::InputMode mode,
+std::shared_ptr<engine::EditBox> BIEntityAddrAdd::inputStrip(float y, std::string_view name, std::string_view caption,
+                                                             std::string_view placeholder, int maxLength,
+                                                             engine::EditBox::InputMode mode,
                                                              std::string BIEntityAddrAdd::*value)
 {
     auto strip = addStrip(kStripImage, std::string(name) + "Strip", y);
@@ -89,8 +89,8 @@ void BIEntityAddrAdd::build()
     m_pPhoneInput = inputStrip(370, "phone", "联系电话", "请输入手机号码", 11, Mode::PhoneNumber,
                                &BIEntityAddrAdd::m_strPhoneNum);
     m_pNameInput = inputStrip(290, "name", "收 件 人", "请输入收件人姓名", 16, Mode::Any, &BIEntityAddrAdd::m_strName);
-    m_pAddressInput = inputStrip(210, "address", "收货地址", "请输入收件人详细地址", 50, Mode::Any,
-                                 &BIEntityAddrAdd::m_strAddress);
+    m_pAddressInput
+        = inputStrip(210, "address", "收货地址", "请输入收件人详细地址", 50, Mode::Any, &BIEntityAddrAdd::m_strAddress);
 
     if (const auto saved = buildInExData(rt_)->getAddrInput()) {
         m_strPhoneNum = saved->Phone;
@@ -106,8 +106,8 @@ void BIEntityAddrAdd::build()
     footer->setPosition(90, 140);
     panel.addChild(footer);
 
-    addFootButtons(70, {"cancel", "取 消", BuildInExRuleDescTag::Close},
-                   {"submit", "提 交", BuildInExRuleDescTag::OK}, clickTo(&BIEntityAddrAdd::onTelClick));
+    addFootButtons(70, {"cancel", "取 消", BuildInExRuleDescTag::Close}, {"submit", "提 交", BuildInExRuleDescTag::OK},
+                   clickTo(&BIEntityAddrAdd::onTelClick));
 
     addPhysicsBack();
 }
@@ -145,8 +145,8 @@ void BIEntityAddrAdd::submit()
     }
     auto input = std::make_shared<BuildInExAddrInput>(BuildInExAddrInput{m_strPhoneNum, m_strName, m_strAddress});
     buildInExData(rt_)->setAddrInput(input);
-    if (BuildInExScene::addPopup(rt_, *this, [&] { return BIAddressConfirm::create(rt_, input); },
-                                 "BIEntityAddrAdd | onTelClick"))
+    if (BuildInExScene::addPopup(
+            rt_, *this, [&] { return BIAddressConfirm::create(rt_, input); }, "BIEntityAddrAdd | onTelClick"))
         removeFromParent();
 }
 

@@ -54,8 +54,7 @@ void BIEntitySuccess::build(std::string_view content)
     body->setPosition(kMargin, line.y - 30);
     panel.addChild(body);
 
-    auto hint = biex::label(biex::hostText(rt_, "EntitySuccess"), kFontSize, biex::kHighlightColor, {0, 1},
-                            {width, 0});
+    auto hint = biex::label(biex::hostText(rt_, "EntitySuccess"), kFontSize, biex::kHighlightColor, {0, 1}, {width, 0});
     hint->setName("hostHint");
     hint->setPosition(kMargin, body->getPositionY() - 120 - 10);
     panel.addChild(hint);

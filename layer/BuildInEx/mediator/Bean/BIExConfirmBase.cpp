@@ -44,11 +44,11 @@ void BIExConfirmBase::onEnter()
     if (m_BuildInExOper)
         return;
     const std::weak_ptr<BIExConfirmBase> self = weakThis<BIExConfirmBase>();
-    m_BuildInExOper = facade(rt_)->addCustomEventListener(BuildInEx_Events::BuildInExOper,
-                                                          [self](engine::EventCustom& event) {
-                                                              if (auto popup = self.lock())
-                                                                  popup->onBuildInExOperResponse(event);
-                                                          });
+    m_BuildInExOper
+        = facade(rt_)->addCustomEventListener(BuildInEx_Events::BuildInExOper, [self](engine::EventCustom& event) {
+              if (auto popup = self.lock())
+                  popup->onBuildInExOperResponse(event);
+          });
 }
 
 void BIExConfirmBase::onExit()
@@ -68,8 +68,8 @@ void BIExConfirmBase::beginWait()
     const std::weak_ptr<BIExConfirmBase> self = weakThis<BIExConfirmBase>();
     wait_.begin(rt_, shared_from_this(), [self] {
         if (auto popup = self.lock()) {
-            popup->rt_.engine().console().print("<" + std::string(popup->texts_.sender) +
-                                                " - no answer to the exchange request");
+            popup->rt_.engine().console().print("<" + std::string(popup->texts_.sender)
+                                                + " - no answer to the exchange request");
             popup->wait_.end(popup->rt_);
             popup->fail(popup->texts_.failed);
         }
@@ -80,8 +80,8 @@ void BIExConfirmBase::sendRequest(const BuildInExPrize& prize, const BuildInExPl
 {
     const auto proxy = classProxy(rt_, texts_.module);
     if (!proxy)
-        rt_.engine().console().print("<" + std::string(texts_.sender) +
-                                     " - not sent: the exchange proxy is not registered");
+        rt_.engine().console().print("<" + std::string(texts_.sender)
+                                     + " - not sent: the exchange proxy is not registered");
     if (!proxy || !proxy->requestBuildInExOper(prize, info)) {
         // Nothing went out: nothing is waited for.
         wait_.end(rt_);

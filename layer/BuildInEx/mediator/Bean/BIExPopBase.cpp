@@ -22,8 +22,8 @@ void BIExPopBase::createBasic()
     m_pTitle->setName("m_pTitle");
     m_pSpriteBg->addChild(m_pTitle);
 
-    m_pMenuItemOk = biex::imageButton(rt_, kOkImage, BuildInExRuleDescTag::OK, clickTo(&BIExPopBase::onClick),
-                                      kOkDisabledImage);
+    m_pMenuItemOk
+        = biex::imageButton(rt_, kOkImage, BuildInExRuleDescTag::OK, clickTo(&BIExPopBase::onClick), kOkDisabledImage);
     m_pMenuItemOk->setName("m_pMenuItemOk");
     m_pSpriteBg->addChild(m_pMenuItemOk, 0, m_pMenuItemOk->getTag());
 

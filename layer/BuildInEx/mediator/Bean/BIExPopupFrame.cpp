@@ -32,8 +32,8 @@ void BIExPopupFrame::createFrame(engine::Size size)
     m_pSpriteBg->setPosition(screen.width / 2, screen.height / 2);
     addChild(m_pSpriteBg);
 
-    m_pMenuItemClose =
-        biex::imageButton(rt_, kCloseImage, BuildInExRuleDescTag::Close, clickTo(&BIExPopupFrame::onClick));
+    m_pMenuItemClose
+        = biex::imageButton(rt_, kCloseImage, BuildInExRuleDescTag::Close, clickTo(&BIExPopupFrame::onClick));
     m_pMenuItemClose->setName("m_pMenuItemClose");
     m_pMenuItemClose->setAnchorPoint({1, 1});
     m_pSpriteBg->addChild(m_pMenuItemClose, 1, m_pMenuItemClose->getTag());

@@ -96,12 +96,13 @@ std::shared_ptr<engine::Button> imageButton(rt::Runtime& rt, std::string_view im
     if (!button)
         missingImage(disabledImage.empty() ? image : std::string(image) + "\" or \"" + std::string(disabledImage));
     button->setTag(tag);
-    button->addTouchEventListener([](const std::shared_ptr<engine::Widget>& sender, engine::Widget::TouchEventType type) {
-        if (type == engine::Widget::TouchEventType::Began)
-            sender->setColor(kPressedTint);
-        else if (type != engine::Widget::TouchEventType::Moved)
-            sender->setColor(kWhite);
-    });
+    button->addTouchEventListener(
+        [](const std::shared_ptr<engine::Widget>& sender, engine::Widget::TouchEventType type) {
+            if (type == engine::Widget::TouchEventType::Began)
+                sender->setColor(kPressedTint);
+            else if (type != engine::Widget::TouchEventType::Moved)
+                sender->setColor(kWhite);
+        });
     button->addClickEventListener([onClick = std::move(onClick)](const std::shared_ptr<engine::Widget>& sender) {
         if (auto pressed = std::dynamic_pointer_cast<engine::Button>(sender); pressed && onClick)
             onClick(pressed);

@@ -29,8 +29,7 @@ std::shared_ptr<engine::Sprite> BIExchangeBase::addStrip(std::string_view image,
     return strip;
 }
 
-void BIExchangeBase::addFootButtons(float y, const FootButton& left, const FootButton& right,
-                                    const ClickHandler& click)
+void BIExchangeBase::addFootButtons(float y, const FootButton& left, const FootButton& right, const ClickHandler& click)
 {
     const float centre = m_pSpriteBg->getContentSize().width / 2;
     const auto add = [&](const FootButton& spec, const char* image, float x) {

@@ -16,8 +16,8 @@ namespace {
 
 constexpr char kModule[] = "BuildInEx.mediator.Bean.BITelAffirm";
 constexpr char kFailed[] = "兑换失败";
-constexpr char kSuccessContent[] =
-    "系统将会在稍后为您自动处理，如发现未到账或物品充值出错等问题，请您联系客服人员，我们将竭诚为您服务。";
+constexpr char kSuccessContent[]
+    = "系统将会在稍后为您自动处理，如发现未到账或物品充值出错等问题，请您联系客服人员，我们将竭诚为您服务。";
 constexpr char kPlaceholder[] = "BuildInEx/RewardDefault.png";
 constexpr float kTextSize = 30;
 
@@ -27,8 +27,7 @@ BITelAffirm::BITelAffirm(rt::Runtime& rt, std::shared_ptr<BuildInExPrize> data, 
     : BIExConfirmBase(rt, {kModule, "BITelAffirm | onTelClick", kFailed}),
       m_Data(std::move(data)),
       m_PhoneNum(std::move(phoneNum))
-{
-}
+{}
 
 std::shared_ptr<BITelAffirm> BITelAffirm::create(rt::Runtime& rt, std::shared_ptr<BuildInExPrize> data,
                                                  std::string phoneNum)
@@ -45,8 +44,8 @@ std::optional<std::string> BITelAffirm::getUrl(rt::Runtime& rt, const BuildInExP
         return std::nullopt;
     const zz::LuaDataBridge& bridge = rt.host().dataBridge();
     return formatText("%s?vt=%d&st=%d&uid=%d&sp=%d&gid=%d&hid=%d&mst=%d&picid=%d",
-                      bridge.getStrValueByKey("res_dl_url"), 1, 10007001, 1179201, bridge.getSp(),
-                      bridge.getGameId(), bridge.getGameHallId(), 2, *data.EquipID);
+                      bridge.getStrValueByKey("res_dl_url"), 1, 10007001, 1179201, bridge.getSp(), bridge.getGameId(),
+                      bridge.getGameHallId(), 2, *data.EquipID);
 }
 
 void BITelAffirm::build()
@@ -75,8 +74,8 @@ void BITelAffirm::build()
     biex::row(panel, {320, 340}, kTextSize, {{"话费充值金额：", biex::kWhite}, {count, biex::kDarkRed}});
     biex::row(panel, {320, 270}, kTextSize, {{"充值号码：", biex::kWhite}, {m_PhoneNum, biex::kDarkRed}});
 
-    auto warning = biex::label(biex::hostText(rt_, "TelAffirm"), 24, biex::kWhite, {0, 1},
-                               {kPanelSize.width - 106, 100});
+    auto warning
+        = biex::label(biex::hostText(rt_, "TelAffirm"), 24, biex::kWhite, {0, 1}, {kPanelSize.width - 106, 100});
     warning->setName("warning");
     warning->setPosition(53, 178);
     panel.addChild(warning);
@@ -92,8 +91,8 @@ void BITelAffirm::onTelClick(const std::shared_ptr<engine::Button>& button)
         confirm();
         return;
     }
-    if (BuildInExScene::addPopup(rt_, *this, [this] { return BITelExchange::create(rt_, m_Data); },
-                                 "BITelAffirm | onTelClick"))
+    if (BuildInExScene::addPopup(
+            rt_, *this, [this] { return BITelExchange::create(rt_, m_Data); }, "BITelAffirm | onTelClick"))
         removeFromParent();
 }
 
@@ -124,9 +123,8 @@ void BITelAffirm::onBuildInExOperResponse(engine::EventCustom&)
         return;
     }
     if (result->kReasonType == 0) {
-        const auto notice = [this] {
-            return BIEntitySuccess::create(rt_, BuildInExConstant::typeTeleEx, kSuccessContent);
-        };
+        const auto notice
+            = [this] { return BIEntitySuccess::create(rt_, BuildInExConstant::typeTeleEx, kSuccessContent); };
         BuildInExScene::addPopup(rt_, *this, notice, "BITelAffirm | onBuildInExOperResponse");
         removeFromParent();
         return;
@@ -146,9 +144,6 @@ void BITelAffirm::fail(std::string_view toast)
     biex::closeOverlay(rt_);
 }
 
-rt::Value loadBITelAffirm(rt::Runtime& rt)
-{
-    return loadConfirmClass(rt, std::make_shared<BITelAffirmClass>());
-}
+rt::Value loadBITelAffirm(rt::Runtime& rt) { return loadConfirmClass(rt, std::make_shared<BITelAffirmClass>()); }
 
 }  // namespace layer

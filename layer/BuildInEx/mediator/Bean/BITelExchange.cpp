@@ -1,8 +1,8 @@
 #include "BuildInEx/mediator/Bean/BITelExchange.h"
 
 #include "BuildInEx/Custom/BuildInExConstant.h"
-#include "BuildInEx/mediator/Bean/BITelAffirm.h"
 #include "BuildInEx/mediator/Bean/BIExUi.h"
+#include "BuildInEx/mediator/Bean/BITelAffirm.h"
 #include "BuildInEx/mediator/BuildInExScene.h"
 #include "host/Host.h"
 
@@ -42,8 +42,8 @@ void BITelExchange::build()
     hint->setPosition(centre, 225);
     panel.addChild(hint);
 
-    addFootButtons(75, {"cancel", "取 消", BuildInExRuleDescTag::Close},
-                   {"submit", "提 交", BuildInExRuleDescTag::OK}, clickTo(&BITelExchange::onTelClick));
+    addFootButtons(75, {"cancel", "取 消", BuildInExRuleDescTag::Close}, {"submit", "提 交", BuildInExRuleDescTag::OK},
+                   clickTo(&BITelExchange::onTelClick));
 }
 
 void BITelExchange::createPhoneInput(engine::Node& strip)
@@ -88,8 +88,9 @@ void BITelExchange::submit()
         return;
     }
     buildInExData(rt_)->setInputPhoneNum(m_strPhoneNum);
-    if (BuildInExScene::addPopup(rt_, *this, [this] { return BITelAffirm::create(rt_, m_Data, m_strPhoneNum); },
-                                 "BITelExchange | onTelClick"))
+    if (BuildInExScene::addPopup(
+            rt_, *this, [this] { return BITelAffirm::create(rt_, m_Data, m_strPhoneNum); },
+            "BITelExchange | onTelClick"))
         removeFromParent();
 }
 

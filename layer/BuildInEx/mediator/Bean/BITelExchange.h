@@ -14,7 +14,8 @@ class BITelExchange : public BIExchangeBase {
 public:
     static std::shared_ptr<BITelExchange> create(rt::Runtime& rt, std::shared_ptr<BuildInExPrize> data);
 
-    BITelExchange(rt::Runtime& rt, std::shared_ptr<BuildInExPrize> data) : BIExchangeBase(rt), m_Data(std::move(data)) {}
+    BITelExchange(rt::Runtime& rt, std::shared_ptr<BuildInExPrize> data) : BIExchangeBase(rt), m_Data(std::move(data))
+    {}
     const char* typeName() const override { return "BITelExchange"; }
 
     // Close: the form leaves and the overlay is closed. Any other tag: submit.

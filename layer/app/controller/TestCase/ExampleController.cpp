@@ -37,7 +37,8 @@ void ExampleController::onLoginEvent(engine::EventCustom&) { required(getExample
 
 std::shared_ptr<ExampleMediator> ExampleController::getExampleMediator() const
 {
-    return std::dynamic_pointer_cast<ExampleMediator>(getMediator(detail::registryValue(getMediatorRegistry(), "EXAMPLE")));
+    return std::dynamic_pointer_cast<ExampleMediator>(
+        getMediator(detail::registryValue(getMediatorRegistry(), "EXAMPLE")));
 }
 
 std::shared_ptr<ExampleProxy> ExampleController::getExampleProxy() const

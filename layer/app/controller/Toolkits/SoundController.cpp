@@ -48,9 +48,8 @@ void SoundController::init()
         });
     };
     auto take = [&](const char* eventName, const char* line, Take operation) {
-        require(eventName, line, [operation](SoundProxy& proxy, engine::EventCustom& event) {
-            (proxy.*operation)(arg(event, 0));
-        });
+        require(eventName, line,
+                [operation](SoundProxy& proxy, engine::EventCustom& event) { (proxy.*operation)(arg(event, 0)); });
     };
 
     play(PLAY_BACKGROUND, "<SoundController | onPlayBackgroundEvent - call without argument.",
@@ -63,14 +62,12 @@ void SoundController::init()
          &SoundProxy::stopBackground);
     play(PLAY_EFFECT, "<SoundController | onPlayEffectEvent | call without argument.", &SoundProxy::playEffect);
     take(PAUSE_EFFECT, "<SoundController | onPauseEffectEvent | call without argument", &SoundProxy::pauseEffect);
-    take(RESUME_EFFECT, "<SoundController | onResumeEffectEvent | call without argument.",
-         &SoundProxy::resumeEffect);
+    take(RESUME_EFFECT, "<SoundController | onResumeEffectEvent | call without argument.", &SoundProxy::resumeEffect);
     take(STOP_EFFECT, "<SoundController | onStopEffectEvent | call without argument.", &SoundProxy::stopEffect);
     take(CHANGE_BACKGROUND_VOLUME,
          "<SoundController | onChangeBackgroundVolumeEvent - change background volume without argument.",
          &SoundProxy::setBackgroundVolume);
-    take(CHANGE_EFFECT_VOLUME,
-         "<SoundController | onChangeEffectVolumeEvent - change effect volume without argument.",
+    take(CHANGE_EFFECT_VOLUME, "<SoundController | onChangeEffectVolumeEvent - change effect volume without argument.",
          &SoundProxy::setEffectVolume);
 
     registerEventListener(CHANGE_SILENCE, [this](engine::EventCustom& event) {

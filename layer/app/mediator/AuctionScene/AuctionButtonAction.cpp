@@ -8,7 +8,11 @@ constexpr const char* kModule = "app.mediator.AuctionScene.AuctionButtonAction";
 const UiList& layout()
 {
     static const UiList list{
-        {.n = "btn", .t = "btn", .x = 0, .y = 0, .arc = engine::Vec2{0, 0},
+        {.n = "btn",
+         .t = "btn",
+         .x = 0,
+         .y = 0,
+         .arc = engine::Vec2{0, 0},
          .res = {"Auction/auction_btn_red.png", "Auction/auction_btn_red.png"}},
     };
     return list;
@@ -25,8 +29,7 @@ std::shared_ptr<AuctionButtonAction> AuctionButtonAction::create(rt::Runtime& rt
 
 AuctionButtonAction::AuctionButtonAction(rt::Runtime& rt, rt::TablePtr data)
     : AuctionLayer(rt, kModule), data_(std::move(data))
-{
-}
+{}
 
 void AuctionButtonAction::setBtnCallBack(engine::Widget::ClickListener callback)
 {

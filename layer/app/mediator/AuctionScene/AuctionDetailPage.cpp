@@ -6,8 +6,7 @@ namespace layer {
 
 AuctionDetailPage::AuctionDetailPage(rt::Runtime& rt, std::string_view moduleName, AuctionLotPtr lot)
     : AuctionPage(rt, moduleName), lot_(lot ? std::move(lot) : std::make_shared<const AuctionLot>())
-{
-}
+{}
 
 bool AuctionDetailPage::has(std::string_view field, bool present) const
 {
@@ -29,8 +28,8 @@ std::string AuctionDetailPage::textOr(std::string_view field, const std::optiona
 
 std::string AuctionDetailPage::noValue(std::string_view problem) const
 {
-    rt_.engine().console().print("<" + std::string(typeName()) + " | relateInfo - " + std::string(problem) +
-                                 "; \"--\" is shown");
+    rt_.engine().console().print("<" + std::string(typeName()) + " | relateInfo - " + std::string(problem)
+                                 + "; \"--\" is shown");
     return kNoValue;
 }
 

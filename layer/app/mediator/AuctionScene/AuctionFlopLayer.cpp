@@ -49,11 +49,24 @@ UiList fixedLayout(rt::Runtime& rt)
         {.n = "statusLine", .t = "txt", .x = 810, .y = 200, .size = 22, .txt = auctionString(rt, "ac_bid_txt1")},
         {.n = "rangeCaption", .t = "txt", .x = 1110, .y = 214, .size = 20, .txt = auctionString(rt, "ac_bid_txt2")},
         {.n = "rangeValue", .t = "txt", .x = 1110, .y = 186, .size = 20, .color = yellow, .txt = "0.01--99.99"},
-        {.n = "feeCaption", .t = "txt", .x = 660, .y = 145, .arc = left, .size = 20, .txt = auctionString(rt, "ac_bid_txt3")},
+        {.n = "feeCaption",
+         .t = "txt",
+         .x = 660,
+         .y = 145,
+         .arc = left,
+         .size = 20,
+         .txt = auctionString(rt, "ac_bid_txt3")},
         {.n = "feeValue", .t = "txt", .x = 770, .y = 145, .arc = left, .size = 20, .color = yellow, .txt = ""},
-        {.n = "btnChat", .t = "btn", .x = 300, .y = 60,
+        {.n = "btnChat",
+         .t = "btn",
+         .x = 300,
+         .y = 60,
          .res = {"Auction/auction_sp_chat_icon.png", "Auction/auction_sp_chat_icon.png"}},
-        {.n = "btnBid", .t = "btn", .od = 10, .x = 1140, .y = 60,
+        {.n = "btnBid",
+         .t = "btn",
+         .od = 10,
+         .x = 1140,
+         .y = 60,
          .res = {"Auction/auction_btn_red.png", "Auction/auction_btn_red.png"}},
         {.n = "tabRoot", .t = "node", .x = 0, .y = 0},
     };
@@ -63,9 +76,24 @@ const UiList& tabLayout()
 {
     static const UiList list{
         {.n = "tabAll", .t = "sp", .tg = kTag_AllBid, .x = 810, .y = 595, .res = {"Auction/auction_call_selected.png"}},
-        {.n = "tabMine", .t = "sp", .tg = kTag_MyBid, .x = 1110, .y = 595, .res = {"Auction/auction_call_selected.png"}},
-        {.n = "tabMarkAll", .t = "sp", .tg = kTag_TabSelectTag1, .x = 690, .y = 595, .res = {"Auction/auction_sp_chui.png"}},
-        {.n = "tabMarkMine", .t = "sp", .tg = kTag_TabSelectTag2, .x = 990, .y = 595, .res = {"Auction/auction_sp_chui.png"}},
+        {.n = "tabMine",
+         .t = "sp",
+         .tg = kTag_MyBid,
+         .x = 1110,
+         .y = 595,
+         .res = {"Auction/auction_call_selected.png"}},
+        {.n = "tabMarkAll",
+         .t = "sp",
+         .tg = kTag_TabSelectTag1,
+         .x = 690,
+         .y = 595,
+         .res = {"Auction/auction_sp_chui.png"}},
+        {.n = "tabMarkMine",
+         .t = "sp",
+         .tg = kTag_TabSelectTag2,
+         .x = 990,
+         .y = 595,
+         .res = {"Auction/auction_sp_chui.png"}},
     };
     return list;
 }
@@ -222,7 +250,8 @@ void AuctionFlopLayer::buildMyBidPage()
     line->setPosition(640, 540);
     tabRootLayer->addChild(line);
 
-    if (auto refresh = zz::NewButton::create(director, "Auction/auction_btn_refresh.png", "Auction/auction_btn_refresh.png")) {
+    if (auto refresh
+        = zz::NewButton::create(director, "Auction/auction_btn_refresh.png", "Auction/auction_btn_refresh.png")) {
         refresh->setName("btnReflash");
         refresh->setPosition(1235, 540);
         tabRootLayer->addChild(refresh);
@@ -236,8 +265,9 @@ void AuctionFlopLayer::buildMyBidPage()
     list->setPosition(625, 250);
     tabRootLayer->addChild(list, 0, kTag_ListViewAll);
 
-    auto header = makeFramedRow(rt_, AuctionFramedRow::Style::Title,
-                                {auctionString(rt_, "ac_bid_txt8"), auctionString(rt_, "ac_bid_txt9"), auctionString(rt_, "ac_bid_txt10")});
+    auto header = makeFramedRow(
+        rt_, AuctionFramedRow::Style::Title,
+        {auctionString(rt_, "ac_bid_txt8"), auctionString(rt_, "ac_bid_txt9"), auctionString(rt_, "ac_bid_txt10")});
     header->setPosition(625, 470);
     tabRootLayer->addChild(header, 0, kTag_MyBidTableTitle);
 
@@ -342,7 +372,9 @@ rt::Value loadAuctionFlopLayer(rt::Runtime& rt)
     rt.require("app.utilities.GenUiUtil");
     auto module = std::make_shared<AuctionFlopModule>();
     lookUpAuctionServices(rt, *module);
-    module->statusMap = {{0, auctionString(rt, "ac_bid_txt5")}, {1, auctionString(rt, "ac_bid_txt6")}, {2, auctionString(rt, "ac_bid_txt7")}};
+    module->statusMap = {{0, auctionString(rt, "ac_bid_txt5")},
+                         {1, auctionString(rt, "ac_bid_txt6")},
+                         {2, auctionString(rt, "ac_bid_txt7")}};
     return module;
 }
 

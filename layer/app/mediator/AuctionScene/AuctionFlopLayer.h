@@ -18,14 +18,14 @@ namespace layer {
 
 // Node tags of the room.
 enum ENUM_TAG_FLOP : int {
-    kTag_ListViewAll = 1,   // the list of the tab page shown
-    kTag_AllBid,            // the all-bids tab image, and that tab's page number
-    kTag_MyBid,             // the my-bids tab image, and that tab's page number
-    kTag_MyBidTableTitle,   // the header row of the my-bids table
-    kTag_ChatListViewTag,   // the list of the chat panel
-    kTag_LeftViewRootTag,   // the lot card
-    kTag_TabSelectTag1,     // the hammer marker of the all-bids tab
-    kTag_TabSelectTag2,     // the hammer marker of the my-bids tab
+    kTag_ListViewAll = 1,  // the list of the tab page shown
+    kTag_AllBid,  // the all-bids tab image, and that tab's page number
+    kTag_MyBid,  // the my-bids tab image, and that tab's page number
+    kTag_MyBidTableTitle,  // the header row of the my-bids table
+    kTag_ChatListViewTag,  // the list of the chat panel
+    kTag_LeftViewRootTag,  // the lot card
+    kTag_TabSelectTag1,  // the hammer marker of the all-bids tab
+    kTag_TabSelectTag2,  // the hammer marker of the my-bids tab
 };
 
 // The room's module: the services, and the bid status texts read from the

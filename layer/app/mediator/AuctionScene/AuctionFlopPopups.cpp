@@ -32,8 +32,8 @@ void AuctionFlopLayer::openChatPanel()
         width = frame->getContentSize().width;
         middle = frame->getContentSize().height / 2;
     }
-    if (auto close = zz::NewButton::create(director, "Auction/auction_btn_close_chat.png",
-                                           "Auction/auction_btn_close_chat.png")) {
+    if (auto close
+        = zz::NewButton::create(director, "Auction/auction_btn_close_chat.png", "Auction/auction_btn_close_chat.png")) {
         close->setName("btnCloseChat");
         close->setPosition(width + close->getContentSize().width / 2, middle);
         panel->addChild(close);
@@ -75,7 +75,8 @@ void AuctionFlopLayer::openBidPopup()
     }
     const float midX = area.origin.x + area.size.width / 2;
     const float top = area.origin.y + area.size.height;
-    if (auto close = zz::NewButton::create(director, "Auction/auction_btn_close.png", "Auction/auction_btn_close.png")) {
+    if (auto close
+        = zz::NewButton::create(director, "Auction/auction_btn_close.png", "Auction/auction_btn_close.png")) {
         close->setName("btnClose");
         close->setPosition(area.origin.x + area.size.width - 30, top - 30);
         popup->addChild(close);

@@ -21,7 +21,6 @@ constexpr float kRowHeight = 50;
 constexpr float kRule = 2;
 constexpr std::uint8_t kRuleOpacity = 38;  // 15 %
 
-
 void addRule(engine::Node& row, float x, float y, float width, float height)
 {
     auto rule = engine::LayerColor::create({255, 255, 255, kRuleOpacity}, width, height);
@@ -71,8 +70,8 @@ std::shared_ptr<engine::Layout> makeFramedRow(rt::Runtime& rt, AuctionFramedRow:
     using R = AuctionFramedRow;
     const bool title = style == R::Style::Title;
     auto row = engine::Layout::create(rt.engine().director(), {R::kWidth, R::kHeight});
-    row->addChild(engine::LayerColor::create({255, 255, 255, static_cast<std::uint8_t>(title ? 51 : 38)}, R::kWidth,
-                                             R::kHeight));
+    row->addChild(
+        engine::LayerColor::create({255, 255, 255, static_cast<std::uint8_t>(title ? 51 : 38)}, R::kWidth, R::kHeight));
     addRule(*row, 0, 0, kRule, R::kHeight);
     addRule(*row, R::kWidth - kRule, 0, kRule, R::kHeight);
     addRule(*row, 0, title ? R::kHeight - kRule : 0, R::kWidth, kRule);
@@ -97,8 +96,8 @@ std::shared_ptr<engine::Layout> makeAllBidRow(rt::Runtime& rt, const AuctionBid&
     const engine::Color3B white{255, 255, 255};
     auto line = engine::RichText::create();
     line->pushBackElement({formatText("[%s]", bid.nikeName.value_or("")), ConvertHexToRGB("FF6EFD"), kFlopFont, 20});
-    line->pushBackElement({formatText(auctionString(rt, "ac_bid_txt17"), kBidDay, bid.CreateTime.value_or("")),
-                           white, kFlopFont, 20});
+    line->pushBackElement(
+        {formatText(auctionString(rt, "ac_bid_txt17"), kBidDay, bid.CreateTime.value_or("")), white, kFlopFont, 20});
     line->pushBackElement({bidPriceText(rt, bid), ConvertHexToRGB("FFF015"), kFlopFont, 20});
     line->pushBackElement({formatText(",%s", bid.Desc.value_or("")), white, kFlopFont, 20});
     line->setAnchorPoint({0, 0.5f});

@@ -17,8 +17,8 @@ constexpr engine::Size kFrame{936, 530};
 constexpr const char* kEditBg = "Auction/auction_sp_chat_edit_bg.png";
 constexpr engine::Size kEditBgSize{276, 56};
 constexpr engine::Size kFieldSize{256, 44};
-constexpr float kLeftX = 200;    // the left panel's texts start here
-constexpr float kRightX = 540;   // the right part's
+constexpr float kLeftX = 200;  // the left panel's texts start here
+constexpr float kRightX = 540;  // the right part's
 constexpr engine::Vec2 kSpeechAt{kRightX, 470};  // the speech label's top-left corner
 constexpr engine::Size kSpeechList{500, 104};
 constexpr engine::Size kSpeechRow{500, 26};
@@ -38,28 +38,83 @@ UiList layout()
     UiList list = ui::frameUis(kFrame, true);
     const UiList own{
         {.n = "titleNode", .t = "node", .x = ui::kCentre.x, .y = 590},
-        {.n = "lbName", .t = "txt", .x = kLeftX, .y = 505, .arc = left, .size = 24, .color = grey, .txt = "姓名（必填）"},
+        {.n = "lbName",
+         .t = "txt",
+         .x = kLeftX,
+         .y = 505,
+         .arc = left,
+         .size = 24,
+         .color = grey,
+         .txt = "姓名（必填）"},
         {.n = "bgName", .t = "sp", .x = editX, .y = 465, .res = {kEditBg}, .size = kEditBgSize},
-        {.n = "lbPhone", .t = "txt", .x = kLeftX, .y = 405, .arc = left, .size = 24, .color = grey, .txt = "手机（必填）"},
+        {.n = "lbPhone",
+         .t = "txt",
+         .x = kLeftX,
+         .y = 405,
+         .arc = left,
+         .size = 24,
+         .color = grey,
+         .txt = "手机（必填）"},
         {.n = "bgPhone", .t = "sp", .x = editX, .y = 365, .res = {kEditBg}, .size = kEditBgSize},
-        {.n = "lbAddress", .t = "txt", .x = kLeftX, .y = 305, .arc = left, .size = 24, .color = grey,
+        {.n = "lbAddress",
+         .t = "txt",
+         .x = kLeftX,
+         .y = 305,
+         .arc = left,
+         .size = 24,
+         .color = grey,
          .txt = "地址（必填）"},
         {.n = "bgAddress", .t = "sp", .x = editX, .y = 265, .res = {kEditBg}, .size = kEditBgSize},
-        {.n = "lbSpeechTitle", .t = "txt", .x = kRightX, .y = 505, .arc = left, .size = 24, .color = grey,
+        {.n = "lbSpeechTitle",
+         .t = "txt",
+         .x = kRightX,
+         .y = 505,
+         .arc = left,
+         .size = 24,
+         .color = grey,
          .txt = "获奖感言"},
-        {.n = "lbSpeech", .t = "txt", .x = kSpeechAt.x, .y = kSpeechAt.y, .arc = engine::Vec2{0, 1}, .size = 24,
+        {.n = "lbSpeech",
+         .t = "txt",
+         .x = kSpeechAt.x,
+         .y = kSpeechAt.y,
+         .arc = engine::Vec2{0, 1},
+         .size = 24,
          .color = ui::uiColor(ui::kOrange)},
-        {.n = "btnSpeech", .t = "btn", .x = 1070, .y = 455,
+        {.n = "btnSpeech",
+         .t = "btn",
+         .x = 1070,
+         .y = 455,
          .res = {"Auction/auction_sp_chui.png", "Auction/auction_sp_chui.png"}},
-        {.n = "lbPhotoTitle", .t = "txt", .x = kRightX, .y = 345, .arc = left, .size = 24, .color = grey,
+        {.n = "lbPhotoTitle",
+         .t = "txt",
+         .x = kRightX,
+         .y = 345,
+         .arc = left,
+         .size = 24,
+         .color = grey,
          .txt = "上传照片"},
-        {.n = "lbExplain", .t = "txt", .x = kRightX, .y = 325, .arc = engine::Vec2{0, 1}, .size = 20, .color = grey,
-         .txt = "说明：玩家需要上传本人带有【啾啾游戏】标识或者啾号的真实照片", .rect = {268, 100},
-         .align = engine::TextHAlignment::Left, .valign = engine::TextVAlignment::Top},
-        {.n = "btnUpHead", .t = "btn", .x = 930, .y = 250,
+        {.n = "lbExplain",
+         .t = "txt",
+         .x = kRightX,
+         .y = 325,
+         .arc = engine::Vec2{0, 1},
+         .size = 20,
+         .color = grey,
+         .txt = "说明：玩家需要上传本人带有【啾啾游戏】标识或者啾号的真实照片",
+         .rect = {268, 100},
+         .align = engine::TextHAlignment::Left,
+         .valign = engine::TextVAlignment::Top},
+        {.n = "btnUpHead",
+         .t = "btn",
+         .x = 930,
+         .y = 250,
          .res = {"Auction/auction_btn_up_head.png", "Auction/auction_btn_up_head.png"}},
         {.n = "lbExample", .t = "txt", .x = 930, .y = 150, .size = 24, .color = grey, .txt = "示例"},
-        {.n = "btnOk", .t = "btn", .x = 640, .y = 150, .res = {"Auction/auction_btn_red.png", "Auction/auction_btn_red.png"}},
+        {.n = "btnOk",
+         .t = "btn",
+         .x = 640,
+         .y = 150,
+         .res = {"Auction/auction_btn_red.png", "Auction/auction_btn_red.png"}},
     };
     list.insert(list.end(), own.begin(), own.end());
     return list;
@@ -133,10 +188,11 @@ void AuctionGetAward::addTextFields()
     const std::weak_ptr<engine::Node> weak = weak_from_this();
     for (const FieldSpec& spec : specs) {
         auto field = ui::textField(rt_, kFieldSize, spec.placeholder, spec.maxLength);
-        field->addEventListener([weak](const std::shared_ptr<engine::TextField>& sender, engine::TextField::EventType type) {
-            if (auto self = weak.lock())
-                static_cast<AuctionGetAward&>(*self).textFieldCallBack(sender, type);
-        });
+        field->addEventListener(
+            [weak](const std::shared_ptr<engine::TextField>& sender, engine::TextField::EventType type) {
+                if (auto self = weak.lock())
+                    static_cast<AuctionGetAward&>(*self).textFieldCallBack(sender, type);
+            });
         if (auto bg = ui(spec.bg)) {
             const engine::Size size = bg->getContentSize();
             field->setPosition(size.width / 2, size.height / 2);

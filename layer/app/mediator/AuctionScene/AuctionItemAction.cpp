@@ -30,10 +30,8 @@ std::shared_ptr<AuctionItemAction> AuctionItemAction::create(rt::Runtime& rt, Au
     return card;
 }
 
-AuctionItemAction::AuctionItemAction(rt::Runtime& rt, AuctionLotPtr lot)
-    : AuctionItemCard(rt, kModule, std::move(lot))
-{
-}
+AuctionItemAction::AuctionItemAction(rt::Runtime& rt, AuctionLotPtr lot) : AuctionItemCard(rt, kModule, std::move(lot))
+{}
 
 void AuctionItemAction::relateInfo()
 {
@@ -61,13 +59,21 @@ void AuctionItemAction::updateTimeTick()
                            open ? "Auction/auction_sp_time2.png" : "Auction/auction_sp_time1.png");
     const engine::Size size = background->getContentSize();
     genAuctionUis(rt_,
-        {
-            {.n = "caption", .t = "txt", .x = size.width * 0.27f, .y = size.height / 2, .size = 24,
-             .txt = open ? "结束倒计时" : "开拍"},
-            {.n = "time", .t = "txt", .x = size.width * 0.7f, .y = size.height / 2, .size = 24,
-             .txt = open ? endCountdownText(left) : startCountdownText(left)},
-        },
-        background);
+                  {
+                      {.n = "caption",
+                       .t = "txt",
+                       .x = size.width * 0.27f,
+                       .y = size.height / 2,
+                       .size = 24,
+                       .txt = open ? "结束倒计时" : "开拍"},
+                      {.n = "time",
+                       .t = "txt",
+                       .x = size.width * 0.7f,
+                       .y = size.height / 2,
+                       .size = 24,
+                       .txt = open ? endCountdownText(left) : startCountdownText(left)},
+                  },
+                  background);
 }
 
 rt::Value loadAuctionItemAction(rt::Runtime& rt)

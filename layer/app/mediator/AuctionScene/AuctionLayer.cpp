@@ -78,10 +78,7 @@ void AuctionLayer::bindTouchEnded(const std::shared_ptr<engine::Node>& widget, H
     }
 }
 
-void AuctionLayer::bindCleanup(Handler handler)
-{
-    setOnCleanupCallback(bound(std::move(handler)));
-}
+void AuctionLayer::bindCleanup(Handler handler) { setOnCleanupCallback(bound(std::move(handler))); }
 
 void AuctionLayer::leaveForHall()
 {

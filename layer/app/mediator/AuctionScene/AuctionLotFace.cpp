@@ -1,7 +1,7 @@
 #include "app/mediator/AuctionScene/AuctionLotFace.h"
 
-#include "app/mediator/AuctionScene/AuctionLotPicture.h"
 #include "app/mediator/AuctionScene/AuctionLayer.h"
+#include "app/mediator/AuctionScene/AuctionLotPicture.h"
 #include "engine/Utf8.h"
 
 namespace layer {
@@ -29,24 +29,36 @@ void addLotPictureAndPlate(rt::Runtime& rt, const std::shared_ptr<engine::Node>&
 {
     using F = AuctionLotFace;
     genAuctionUis(rt,
-        {
-            {.n = "lotPic", .t = "sp", .x = F::kPicture.x, .y = F::kPicture.y, .res = {lotPicturePath(rt, lot.picFile)}},
-            {.n = "namePlate", .t = "sp", .x = F::kPlate.x, .y = F::kPlate.y, .res = {namePlateImage(lot)}},
-        },
-        node);
+                  {
+                      {.n = "lotPic",
+                       .t = "sp",
+                       .x = F::kPicture.x,
+                       .y = F::kPicture.y,
+                       .res = {lotPicturePath(rt, lot.picFile)}},
+                      {.n = "namePlate", .t = "sp", .x = F::kPlate.x, .y = F::kPlate.y, .res = {namePlateImage(lot)}},
+                  },
+                  node);
 }
 
-void addLotNameAndPeriod(rt::Runtime& rt, const std::shared_ptr<engine::Node>& node, const AuctionLot& lot,
-                         float raise)
+void addLotNameAndPeriod(rt::Runtime& rt, const std::shared_ptr<engine::Node>& node, const AuctionLot& lot, float raise)
 {
     using F = AuctionLotFace;
     genAuctionUis(rt,
-        {
-            {.n = "lotName", .t = "txt", .x = F::kPlate.x, .y = F::kPlate.y + raise, .size = 26,
-             .txt = lot.Name.value_or(kDefaultName)},
-            {.n = "period", .t = "txt", .x = F::kPeriod.x, .y = F::kPeriod.y, .size = 24, .txt = auctionPeriodText(lot)},
-        },
-        node);
+                  {
+                      {.n = "lotName",
+                       .t = "txt",
+                       .x = F::kPlate.x,
+                       .y = F::kPlate.y + raise,
+                       .size = 26,
+                       .txt = lot.Name.value_or(kDefaultName)},
+                      {.n = "period",
+                       .t = "txt",
+                       .x = F::kPeriod.x,
+                       .y = F::kPeriod.y,
+                       .size = 24,
+                       .txt = auctionPeriodText(lot)},
+                  },
+                  node);
 }
 
 void drawLotFace(rt::Runtime& rt, const std::shared_ptr<engine::Node>& node, const AuctionLot& lot)

@@ -48,8 +48,8 @@ std::string lotPicturePath(rt::Runtime& rt, const std::optional<std::string>& pi
         return kDefaultLotPicture;
     if (isResourcePicture(rt.engine().fileUtils(), *picFile))
         return *picFile;
-    rt.engine().console().print("<AuctionLot | picFile " + engine::quoteForDump(*picFile) +
-                                " is not an image under the resources; the default picture is shown");
+    rt.engine().console().print("<AuctionLot | picFile " + engine::quoteForDump(*picFile)
+                                + " is not an image under the resources; the default picture is shown");
     return kDefaultLotPicture;
 }
 

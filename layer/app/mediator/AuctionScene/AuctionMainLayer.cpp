@@ -21,7 +21,11 @@ AuctionMainLayer::AuctionMainLayer(rt::Runtime& rt) : AuctionListPage(rt, kModul
 void AuctionMainLayer::build()
 {
     buildFrame();
-    buildUis({{.n = "promise", .t = "txt", .x = 780, .y = 60, .size = 24,
+    buildUis({{.n = "promise",
+               .t = "txt",
+               .x = 780,
+               .y = 60,
+               .size = 24,
                .txt = "官方郑重承诺：中标物品由官方免费提供给中标玩家！"}});
     relateInfo();
     startClock(kClockTag);

@@ -17,12 +17,25 @@ UiList layout()
     const UiList own{
         {.n = "lbPrice", .t = "txt", .x = 640, .y = 470, .size = 28, .color = ui::uiColor(ui::kGrey)},
         {.n = "lbQuan", .t = "txt", .x = 640, .y = 410, .size = 28, .color = ui::uiColor(ui::kGrey)},
-        {.n = "checkBox", .t = "checkbox", .x = 560, .y = 345,
+        {.n = "checkBox",
+         .t = "checkbox",
+         .x = 560,
+         .y = 345,
          .res = {"Auction/auction_btn_box.png", "Auction/auction_btn_box2.png"}},
-        {.n = "lbRemind", .t = "txt", .x = 590, .y = 345, .arc = engine::Vec2{0, 0.5f}, .size = 24,
-         .color = ui::uiColor(ui::kGrey), .txt = "不再提示"},
+        {.n = "lbRemind",
+         .t = "txt",
+         .x = 590,
+         .y = 345,
+         .arc = engine::Vec2{0, 0.5f},
+         .size = 24,
+         .color = ui::uiColor(ui::kGrey),
+         .txt = "不再提示"},
         {.n = "line", .t = "sp", .x = 640, .y = 295, .res = {"Auction/auction_sp_line2.png"}},
-        {.n = "btnOk", .t = "btn", .x = 640, .y = 220, .res = {"Auction/auction_btn_red.png", "Auction/auction_btn_red.png"}},
+        {.n = "btnOk",
+         .t = "btn",
+         .x = 640,
+         .y = 220,
+         .res = {"Auction/auction_btn_red.png", "Auction/auction_btn_red.png"}},
     };
     list.insert(list.end(), own.begin(), own.end());
     return list;
@@ -42,8 +55,7 @@ std::shared_ptr<AuctionOfferConfirm> AuctionOfferConfirm::create(rt::Runtime& rt
 
 AuctionOfferConfirm::AuctionOfferConfirm(rt::Runtime& rt, const AuctionOfferRecord& record)
     : AuctionOfferNotice(rt, kModule, record, "AuctionOfferConfirm")
-{
-}
+{}
 
 void AuctionOfferConfirm::relateInfo() { writeLines("您本次叫价", "元", "将使用", "张叫价券抵消手续费，确定叫价吗？"); }
 

@@ -32,11 +32,25 @@ UiList layout()
     const float headerY = kHeaderBottom + kHeaderHeight / 2;
     UiList list = ui::frameUis(kFrame, true);
     const UiList own{
-        {.n = "header", .t = "color", .x = left, .y = kHeaderBottom, .size = engine::Size{kFrame.width, kHeaderHeight},
+        {.n = "header",
+         .t = "color",
+         .x = left,
+         .y = kHeaderBottom,
+         .size = engine::Size{kFrame.width, kHeaderHeight},
          .color = {0xc8, 0x8a, 0x3c, 255}},
-        {.n = "lbCol1", .t = "txt", .x = left + kColumn[0], .y = headerY, .size = 24, .color = {0xff, 0xff, 0xff},
+        {.n = "lbCol1",
+         .t = "txt",
+         .x = left + kColumn[0],
+         .y = headerY,
+         .size = 24,
+         .color = {0xff, 0xff, 0xff},
          .txt = "价格"},
-        {.n = "lbCol2", .t = "txt", .x = left + kColumn[1], .y = headerY, .size = 24, .color = {0xff, 0xff, 0xff},
+        {.n = "lbCol2",
+         .t = "txt",
+         .x = left + kColumn[1],
+         .y = headerY,
+         .size = 24,
+         .color = {0xff, 0xff, 0xff},
          .txt = "状态"},
         {.n = "lbCol3", .t = "txt", .x = left + kColumn[2], .y = headerY, .size = 24, .color = {0xff, 0xff, 0xff}},
         {.n = "titleNode", .t = "node", .x = ui::kCentre.x, .y = kHeaderBottom + kHeaderHeight + 24},
@@ -69,8 +83,7 @@ std::shared_ptr<AuctionOfferList> AuctionOfferList::create(rt::Runtime& rt, cons
 
 AuctionOfferList::AuctionOfferList(rt::Runtime& rt, const AuctionOfferListRecord& record)
     : AuctionLayer(rt, kModule), data_(record)
-{
-}
+{}
 
 void AuctionOfferList::relateInfo()
 {
@@ -113,7 +126,8 @@ void AuctionOfferList::updateInfoList()
             band->setPosition(0, (kRow.height - kBand.height) / 2);
             row->addChild(band, -1, "band");
         }
-        const std::string third = isAllBids() ? bid.nikeName.value_or(kNoNickname) : bid.CreateTime.value_or("00:00:00");
+        const std::string third
+            = isAllBids() ? bid.nikeName.value_or(kNoNickname) : bid.CreateTime.value_or("00:00:00");
         const std::array<std::string, 3> texts{priceText(bid), stateText(bid), third};
         const engine::Color3B color = highlight ? ui::kWhite : ui::kOrange;
         for (std::size_t i = 0; i < texts.size(); ++i) {

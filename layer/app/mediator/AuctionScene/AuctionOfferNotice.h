@@ -19,8 +19,7 @@ public:
 
 protected:
     // A record without price or quanNum fails an assertion naming `who`.
-    AuctionOfferNotice(rt::Runtime& rt, std::string_view moduleName, const AuctionOfferRecord& record,
-                       const char* who);
+    AuctionOfferNotice(rt::Runtime& rt, std::string_view moduleName, const AuctionOfferRecord& record, const char* who);
     // Builds `list` and captions its OK button "btnOk".
     void buildNotice(const UiList& list);
     // The price line "lbPrice": `before` + the price + `after`; the coupon

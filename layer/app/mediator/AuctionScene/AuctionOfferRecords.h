@@ -17,9 +17,9 @@ struct AuctionOfferRecord {
 
 // The bid records of one lot.
 struct AuctionOfferListRecord {
-    std::optional<int> Type{};                 // 1: all bids; anything else: the user's own bids
-    std::optional<std::string> Name{};         // the lot's name; "50元话费卡"
-    std::optional<NumberOrText> JoinNum{};     // participants, in the all-bids title; "124"
+    std::optional<int> Type{};  // 1: all bids; anything else: the user's own bids
+    std::optional<std::string> Name{};  // the lot's name; "50元话费卡"
+    std::optional<NumberOrText> JoinNum{};  // participants, in the all-bids title; "124"
     std::optional<NumberOrText> OfferTimes{};  // the user's bids, in the my-bids title; "55"
 };
 

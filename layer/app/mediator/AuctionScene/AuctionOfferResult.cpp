@@ -15,12 +15,21 @@ UiList layout()
     UiList list = ui::frameUis(kFrame, false);
     const UiList own{
         {.n = "spSuccess", .t = "sp", .x = 640, .y = 495, .res = {"Auction/auction_sp_success.png"}},
-        {.n = "lbTitle", .t = "txt", .x = 640, .y = 410, .size = 32, .color = ui::uiColor(ui::kOrange),
+        {.n = "lbTitle",
+         .t = "txt",
+         .x = 640,
+         .y = 410,
+         .size = 32,
+         .color = ui::uiColor(ui::kOrange),
          .txt = "太棒了！叫价成功！"},
         {.n = "lbPrice", .t = "txt", .x = 640, .y = 360, .size = 26, .color = ui::uiColor(ui::kGrey)},
         {.n = "lbQuan", .t = "txt", .x = 640, .y = 320, .size = 26, .color = ui::uiColor(ui::kGrey)},
         {.n = "line", .t = "sp", .x = 640, .y = 285, .res = {"Auction/auction_sp_line2.png"}},
-        {.n = "btnOk", .t = "btn", .x = 640, .y = 220, .res = {"Auction/auction_btn_red.png", "Auction/auction_btn_red.png"}},
+        {.n = "btnOk",
+         .t = "btn",
+         .x = 640,
+         .y = 220,
+         .res = {"Auction/auction_btn_red.png", "Auction/auction_btn_red.png"}},
     };
     list.insert(list.end(), own.begin(), own.end());
     return list;
@@ -39,8 +48,7 @@ std::shared_ptr<AuctionOfferResult> AuctionOfferResult::create(rt::Runtime& rt, 
 
 AuctionOfferResult::AuctionOfferResult(rt::Runtime& rt, const AuctionOfferRecord& record)
     : AuctionOfferNotice(rt, kModule, record, "AuctionOfferResult")
-{
-}
+{}
 
 void AuctionOfferResult::relateInfo()
 {

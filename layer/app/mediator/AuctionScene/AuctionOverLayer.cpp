@@ -18,8 +18,7 @@ std::shared_ptr<AuctionOverLayer> AuctionOverLayer::create(rt::Runtime& rt, cons
 
 AuctionOverLayer::AuctionOverLayer(rt::Runtime& rt, const AuctionOverLayerParam& data)
     : AuctionListPage(rt, kModule), Type(data.Type.value_or(1))
-{
-}
+{}
 
 void AuctionOverLayer::build()
 {

@@ -19,14 +19,26 @@ UiList frameUis(engine::Size size, bool closeButton)
 {
     UiList list{
         {.n = "bg", .t = "color", .x = 0, .y = 0},
-        {.n = "frame", .t = "sp", .x = kCentre.x, .y = kCentre.y, .res = {"Auction/auction_frame_bg_yellow.png"},
+        {.n = "frame",
+         .t = "sp",
+         .x = kCentre.x,
+         .y = kCentre.y,
+         .res = {"Auction/auction_frame_bg_yellow.png"},
          .size = size},
     };
     if (closeButton) {
-        list.push_back({.n = "btnClose", .t = "btn", .od = 1, .x = frameRight(size), .y = frameTop(size),
+        list.push_back({.n = "btnClose",
+                        .t = "btn",
+                        .od = 1,
+                        .x = frameRight(size),
+                        .y = frameTop(size),
                         .arc = engine::Vec2{1, 1},
                         .res = {"Auction/auction_sp_close_bg.png", "Auction/auction_sp_close_bg.png"}});
-        list.push_back({.n = "closeSp", .t = "sp", .od = 1, .x = frameRight(size) - 36, .y = frameTop(size) - 36,
+        list.push_back({.n = "closeSp",
+                        .t = "sp",
+                        .od = 1,
+                        .x = frameRight(size) - 36,
+                        .y = frameTop(size) - 36,
                         .res = {"Auction/auction_btn_close.png"}});
     }
     return list;
@@ -84,8 +96,7 @@ std::shared_ptr<engine::TextField> textField(rt::Runtime& rt, engine::Size size,
     return field;
 }
 
-std::shared_ptr<engine::ListView> renewList(rt::Runtime& rt, std::weak_ptr<engine::ListView>& kept,
-                                            engine::Size size)
+std::shared_ptr<engine::ListView> renewList(rt::Runtime& rt, std::weak_ptr<engine::ListView>& kept, engine::Size size)
 {
     if (auto old = kept.lock())
         old->removeFromParentAndCleanup();

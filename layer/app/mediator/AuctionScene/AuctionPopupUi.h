@@ -62,7 +62,6 @@ std::shared_ptr<engine::TextField> textField(rt::Runtime& rt, engine::Size size,
 // A new vertical list of `size`, bouncing and taking touches, kept in `kept`;
 // the list kept before is forgotten when the engine has freed it, else
 // removed with cleanup.
-std::shared_ptr<engine::ListView> renewList(rt::Runtime& rt, std::weak_ptr<engine::ListView>& kept,
-                                            engine::Size size);
+std::shared_ptr<engine::ListView> renewList(rt::Runtime& rt, std::weak_ptr<engine::ListView>& kept, engine::Size size);
 
 }  // namespace layer::auction_popup

@@ -6,9 +6,6 @@ namespace layer {
 
 void AuctionScene::onCreate() { addChild(AuctionFlopLayer::create(rt_)); }
 
-rt::Value loadAuctionScene(rt::Runtime&)
-{
-    return defineView<AuctionScene>("AuctionScene");
-}
+rt::Value loadAuctionScene(rt::Runtime&) { return defineView<AuctionScene>("AuctionScene"); }
 
 }  // namespace layer

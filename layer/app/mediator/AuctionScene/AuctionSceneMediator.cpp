@@ -10,10 +10,7 @@
 
 namespace layer {
 
-void AuctionSceneMediator::init()
-{
-    rt_.engine().console().print("<AuctionSceneMediator | init - ");
-}
+void AuctionSceneMediator::init() { rt_.engine().console().print("<AuctionSceneMediator | init - "); }
 
 std::shared_ptr<engine::Scene> AuctionSceneMediator::showView()
 {

@@ -59,8 +59,8 @@ void ExampleMediator::showGameScene()
                            [this](engine::EventCustom&) { dispatchEvent(ExampleEvents::MAIN_ENTRY); });
     gameScene_ = view;
     if (const auto proxy = getExampleProxy())
-        cclog(rt_, "<ExampleMediator | showGameScene - name(%s), addr(%s), age(%s)", proxy->getName(),
-              proxy->getAddr(), proxy->getAge().toString());
+        cclog(rt_, "<ExampleMediator | showGameScene - name(%s), addr(%s), age(%s)", proxy->getName(), proxy->getAddr(),
+              proxy->getAge().toString());
     open(view);
     registerEventListener(ExampleEvents::LOGIN_RESULT, [this](engine::EventCustom&) { onLoginResult(); });
 }

@@ -8,8 +8,7 @@ namespace layer {
 
 SceneTestMediator::SceneTestMediator(rt::Runtime& rt)
     : TestCaseMediator(rt, "<SceneTestMediator | ", TesterEvents::SCENE_TEST_ENTRY)
-{
-}
+{}
 
 void SceneTestMediator::onEntry()
 {

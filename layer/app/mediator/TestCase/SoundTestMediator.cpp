@@ -11,8 +11,7 @@ namespace E = SoundEvents;
 
 SoundTestMediator::SoundTestMediator(rt::Runtime& rt)
     : TestCaseMediator(rt, "<SoundTestMediator |", TesterEvents::SOUND_TEST_ENTRY)
-{
-}
+{}
 
 std::string SoundTestMediator::timerTag(std::string_view name) { return "sound_test_mediator_" + std::string(name); }
 
@@ -29,7 +28,8 @@ void SoundTestMediator::onEntry()
     start("incBgVol", 3.0, [this] { incBgVol(); });
     start("silenceEnableFunc", 4.0, [this] { silenceEnableFunc(); });
     auto fires = std::make_shared<int>(0);
-    start("playEffect", 1.0, [this, fires] { playEffect(++*fires); }, kEffects, 25.0);
+    start(
+        "playEffect", 1.0, [this, fires] { playEffect(++*fires); }, kEffects, 25.0);
 }
 
 void SoundTestMediator::playFunc()

@@ -17,8 +17,7 @@ public:
     // `tag` starts every line the test prints; `entryEvent` starts its script.
     TestCaseMediator(rt::Runtime& rt, std::string_view tag, std::string_view entryEvent)
         : Mediator(rt), tag_(tag), entryEvent_(entryEvent)
-    {
-    }
+    {}
 
     // Hears the entry event, which runs `onEntry`.
     void init() override;

@@ -10,8 +10,7 @@ namespace layer {
 
 TimerTestMediator::TimerTestMediator(rt::Runtime& rt)
     : TestCaseMediator(rt, "<TimerTestMediator | ", TesterEvents::TIMER_TEST_ENTRY)
-{
-}
+{}
 
 std::string TimerTestMediator::timerTag(std::string_view name) { return "TimerTestMediator_" + std::string(name); }
 
@@ -19,7 +18,8 @@ void TimerTestMediator::onEntry()
 {
     say("start Timer TestCase.");
     TimerProxy& t = timers();
-    t.addTimer(timerTag("once"), [this] { say("onceTimer - "); }, 3);
+    t.addTimer(
+        timerTag("once"), [this] { say("onceTimer - "); }, 3);
 
     auto foreverFires = std::make_shared<int>(0);
     t.addTimer(
@@ -32,8 +32,8 @@ void TimerTestMediator::onEntry()
         2, -1, 4);
 
     auto severalFires = std::make_shared<int>(0);
-    t.addTimer(timerTag("several"), [this, severalFires] { say("severalTimer - " + std::to_string(++*severalFires)); },
-               4, 5);
+    t.addTimer(
+        timerTag("several"), [this, severalFires] { say("severalTimer - " + std::to_string(++*severalFires)); }, 4, 5);
 
     // One callback for both, told apart by 1 and 2, with a count for each.
     auto removeFires = std::make_shared<std::array<int, 2>>();
@@ -46,8 +46,10 @@ void TimerTestMediator::onEntry()
         }
         say(head + std::to_string(fires));
     };
-    t.addTimer(timerTag("remove"), [removeTimer] { removeTimer(1); }, 3, 7);
-    t.addTimer(timerTag("removeReferTo"), [removeTimer] { removeTimer(2); }, 3, 7);
+    t.addTimer(
+        timerTag("remove"), [removeTimer] { removeTimer(1); }, 3, 7);
+    t.addTimer(
+        timerTag("removeReferTo"), [removeTimer] { removeTimer(2); }, 3, 7);
 
     t.addTimer(timerTag("minimum"), [this] { say("minimumTimer - called."); });
 }

@@ -18,8 +18,7 @@ const char* word(bool flag) { return flag ? "true" : "false"; }
 
 ZZAudioComponentTestMediator::ZZAudioComponentTestMediator(rt::Runtime& rt)
     : TestCaseMediator(rt, "<ZZAudioComponentTestMediator | ", TesterEvents::ZZAUDIO_COMPONENT_TEST_ENTRY)
-{
-}
+{}
 
 std::string ZZAudioComponentTestMediator::timerTag(std::string_view name)
 {

@@ -24,8 +24,7 @@ struct StopRecord {
 
 ZZTimerComponentTestMediator::ZZTimerComponentTestMediator(rt::Runtime& rt)
     : TestCaseMediator(rt, "<ZZTimerComponentTestMediator | ", TesterEvents::ZZTIMER_COMPONENT_TEST_ENTRY)
-{
-}
+{}
 
 void ZZTimerComponentTestMediator::onEntry()
 {
@@ -51,11 +50,11 @@ void ZZTimerComponentTestMediator::onEntry()
     const auto [host, hostTimers] = bound();
     hostTimers->addTimerOnce(once("host"), 3.0);
     auto hostFires = std::make_shared<int>(0);
-    const ZZTimer::Id hostForever =
-        hostTimers
-            ->addTimerForever([this, hostFires] { say(formatText("timerForever[%s] - called(%d).", "host", ++*hostFires)); },
-                              5.0)
-            .second;
+    const ZZTimer::Id hostForever
+        = hostTimers
+              ->addTimerForever(
+                  [this, hostFires] { say(formatText("timerForever[%s] - called(%d).", "host", ++*hostFires)); }, 5.0)
+              .second;
     hostTimers->addTimerOnce(stop({"host", hostForever, host}), 80);
     auto counted = std::make_shared<int>(0);
     hostTimers->addTimer([this, counted] { say(formatText("timerCallback -- called(%d).", ++*counted)); }, 3.0, 10);
@@ -63,12 +62,14 @@ void ZZTimerComponentTestMediator::onEntry()
     const auto [ghost, ghostTimers] = bound();
     ghostTimers->addTimerOnce(once("ghostHost"), 10);
     auto ghostFires = std::make_shared<int>(0);
-    const ZZTimer::Id ghostForever =
-        ghostTimers
-            ->addTimerForever(
-                [this, ghostFires] { say(formatText("ghostTimerForever(%s) - called(%d).", "ghostHost", ++*ghostFires)); },
-                2, 20)
-            .second;
+    const ZZTimer::Id ghostForever
+        = ghostTimers
+              ->addTimerForever(
+                  [this, ghostFires] {
+                      say(formatText("ghostTimerForever(%s) - called(%d).", "ghostHost", ++*ghostFires));
+                  },
+                  2, 20)
+              .second;
     ghostTimers->addTimerOnce(stop({"ghostHost", ghostForever, ghost}), 40);
 }
 

@@ -5,9 +5,9 @@
 #include "app/NodeRef.h"
 #include "app/event/CommonEvent.h"
 #include "app/managers/ComponentClass.h"
-#include "layer/config.h"
 #include "engine/Engine.h"
 #include "host/Host.h"
+#include "layer/config.h"
 #include "runtime/Error.h"
 
 namespace layer {
@@ -31,8 +31,8 @@ void SceneMediator::init()
 
 std::size_t SceneMediator::getStackSceneCount() const
 {
-    return static_cast<std::size_t>(std::count_if(_rootStack.begin(), _rootStack.end(),
-                                                  [](const auto& scene) { return !scene.expired(); }));
+    return static_cast<std::size_t>(
+        std::count_if(_rootStack.begin(), _rootStack.end(), [](const auto& scene) { return !scene.expired(); }));
 }
 
 std::shared_ptr<engine::Scene> SceneMediator::getCurrentRootScene() const

@@ -16,8 +16,7 @@ class FieldReader {
 public:
     FieldReader(const json& object, std::string path, std::vector<std::string>& problems)
         : object_(object), path_(std::move(path)), problems_(problems)
-    {
-    }
+    {}
     bool ok() const { return ok_; }
 
     void text(const char* key, std::optional<std::string>& out)

@@ -47,9 +47,6 @@ std::shared_ptr<AuctionSceneProxy> retrieveAuctionSceneProxy(rt::Runtime& rt)
     return proxy;
 }
 
-rt::Value loadAuctionSceneProxy(rt::Runtime&)
-{
-    return defineComponent<AuctionSceneProxy, Proxy>("AuctionSceneProxy");
-}
+rt::Value loadAuctionSceneProxy(rt::Runtime&) { return defineComponent<AuctionSceneProxy, Proxy>("AuctionSceneProxy"); }
 
 }  // namespace layer

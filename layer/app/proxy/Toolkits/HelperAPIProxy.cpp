@@ -15,8 +15,8 @@
 namespace layer {
 namespace {
 
-constexpr const char* kBadTag =
-    "[assert failed]<HelperAPIProxy | requestHelperContent - tag must has value with string type";
+constexpr const char* kBadTag
+    = "[assert failed]<HelperAPIProxy | requestHelperContent - tag must has value with string type";
 
 // The number as a whole number, when it is one that fits.
 std::optional<std::int64_t> whole(double n)
@@ -39,8 +39,8 @@ std::string queryText(const rt::Value& value, const char* what)
         const auto n = whole(value.number());
         return n ? std::to_string(*n) : value.toString();
     }
-    throw rt::AssertionError(std::string("<HelperAPIProxy | buildRequestURI_ - ") + what +
-                             " must be a text or a number, got " + value.typeName());
+    throw rt::AssertionError(std::string("<HelperAPIProxy | buildRequestURI_ - ") + what
+                             + " must be a text or a number, got " + value.typeName());
 }
 
 }  // namespace
@@ -53,13 +53,13 @@ std::string HelperAPIProxy::buildRequestURI_(const rt::Value& subject, const rt:
     const auto number = rt::toNumber(rt::Value(opText));
     const auto op = number ? whole(*number) : std::nullopt;
     if (!op)
-        throw rt::AssertionError("<HelperAPIProxy | buildRequestURI_ - the host value op is not a number: \"" +
-                                 opText + "\"");
+        throw rt::AssertionError("<HelperAPIProxy | buildRequestURI_ - the host value op is not a number: \"" + opText
+                                 + "\"");
     const std::string subjectText = queryText(subject, "subject");
     const std::string categoryText = category.isNil() ? std::string(kDefaultCategory) : queryText(category, "category");
 
-    const std::string address =
-        "http://" + bridge.getStrValueByKey("http_ip") + ":" + std::to_string(port_) + "/help/helpapi.jsp";
+    const std::string address
+        = "http://" + bridge.getStrValueByKey("http_ip") + ":" + std::to_string(port_) + "/help/helpapi.jsp";
     return formatText("%s?gameid=%d&hallid=%d&clientver=%s&sp=%d&op=%d&subjectid=%s&categoryid=%s", address,
                       bridge.getGameId(), bridge.getGameHallId(), urlEncode(bridge.getStrValueByKey("game_version")),
                       bridge.getSp(), *op, urlEncode(subjectText), urlEncode(categoryText));
@@ -83,8 +83,8 @@ void HelperAPIProxy::requestHelperContent(const rt::Value& subject, const rt::Va
         auto proxy = self.lock();
         if (!proxy)
             return;
-        const bool ok = response.error.empty() && response.readyState == 4 && response.status >= 200 &&
-                        response.status <= 206;
+        const bool ok
+            = response.error.empty() && response.readyState == 4 && response.status >= 200 && response.status <= 206;
         auto record = rt::Table::make();
         record->set("tag", tag);
         record->set("result", ok);

@@ -32,8 +32,8 @@ void SoundProxy::play(const Kind& kind, const rt::Value& id, bool loop)
     engine::Console& console = rt_.engine().console();
     const std::string* path = _soundRegistry->find(id);
     if (!path) {
-        console.print(std::string("<SoundProxy | ") + kind.operation + " - unsupported audio id(" + id.toString() +
-                      ")");
+        console.print(std::string("<SoundProxy | ") + kind.operation + " - unsupported audio id(" + id.toString()
+                      + ")");
         return;
     }
     if (kind.printsPath)
@@ -68,8 +68,7 @@ void SoundProxy::each(Cache& cache, const rt::Value& id, void (engine::AudioEngi
 
 void SoundProxy::playBackground(const rt::Value& id, bool loop)
 {
-    play({"playBackground", &SoundProxy::_backgroundCached, &SoundProxy::getRuntimeBackgroundVolume, true}, id,
-         loop);
+    play({"playBackground", &SoundProxy::_backgroundCached, &SoundProxy::getRuntimeBackgroundVolume, true}, id, loop);
 }
 
 void SoundProxy::pauseBackground(const rt::Value& id) { each(_backgroundCached, id, &engine::AudioEngine::pause); }
@@ -101,8 +100,8 @@ void SoundProxy::setSilence(const rt::Value& enabled)
 {
     const bool* flag = enabled.boolean();
     if (!flag)
-        throw rt::AssertionError("SoundProxy:setSilence - enabled must be a boolean, got " +
-                                 std::string(enabled.typeName()));
+        throw rt::AssertionError("SoundProxy:setSilence - enabled must be a boolean, got "
+                                 + std::string(enabled.typeName()));
     if (*flag == _silence)
         return;
     _silence = *flag;
@@ -112,8 +111,8 @@ void SoundProxy::setSilence(const rt::Value& enabled)
 double SoundProxy::clampVolume(const rt::Value& newvol, const char* operation) const
 {
     if (!newvol.isNumber() || std::isnan(newvol.number()))
-        throw rt::AssertionError(std::string("SoundProxy:") + operation + " - newvol must be a number, got " +
-                                 (newvol.isNumber() ? "nan" : newvol.typeName()));
+        throw rt::AssertionError(std::string("SoundProxy:") + operation + " - newvol must be a number, got "
+                                 + (newvol.isNumber() ? "nan" : newvol.typeName()));
     return std::clamp(newvol.number(), 0.0, 1.0);
 }
 

@@ -141,12 +141,13 @@ TEST_F(ExampleFeatureTest, SettersRefuseBadValuesAndLoadFromLocalFillsTheRecord)
     EXPECT_EQ(p->getName(), "");
     EXPECT_EQ(p->getAddr(), "");
     EXPECT_EQ(p->getAge(), rt::Value(0));
-    EXPECT_THAT(lines, ElementsAre("<ExampleProxy | setAge - argument newage(0) is error.",
-                                   "<ExampleProxy | setAge - argument newage(-1) is error.",
-                                   "<ExampleProxy | setAge - argument newage(20) is error.",
-                                   "<ExampleProxy | setName - argument newname() is error.",
-                                   "<ExampleProxy | setName - argument newname(7) is error.",
-                                   "<ExampleProxy | setAddr - argument newaddr(nil) is error."));
+    EXPECT_THAT(lines,
+                ElementsAre("<ExampleProxy | setAge - argument newage(0) is error.",
+                            "<ExampleProxy | setAge - argument newage(-1) is error.",
+                            "<ExampleProxy | setAge - argument newage(20) is error.",
+                            "<ExampleProxy | setName - argument newname() is error.",
+                            "<ExampleProxy | setName - argument newname(7) is error.",
+                            "<ExampleProxy | setAddr - argument newaddr(nil) is error."));
     p->loadFromLocal();
     EXPECT_EQ(p->getName(), "Test_name");
     EXPECT_EQ(p->getAddr(), "a.b.c.d");

@@ -94,16 +94,16 @@ TEST_F(NetTestTest, TheChainSendsBothRequestsAndFollowsTheFilter)
     EXPECT_TRUE(host.msgFilter().isMsgIdRegistered(0x10137));
 
     raise(layer::TesterEvents::NET_TEST_ENTRY);
-    EXPECT_THAT(testLines(), ElementsAre("<NetTestController | start NetTest TestCase.",
-                                         "<NetTestProxy | requestMsg1 - called."));
+    EXPECT_THAT(testLines(),
+                ElementsAre("<NetTestController | start NetTest TestCase.", "<NetTestProxy | requestMsg1 - called."));
     EXPECT_THAT(calls(), ElementsAre(kRequest1));
 
     lines.clear();
     host.callLog().clear();
     recv(msg1Reply({{"gold", 11}, {"gem", 12}}));
-    EXPECT_THAT(testLines(), ElementsAre("<NetTestProxy | onMsgRecvEvent - msgId(0x10137)",
-                                         "<NetTestController | onMsg1RespEvent - called.",
-                                         "<NetTestProxy | requestMsg2 - called."));
+    EXPECT_THAT(testLines(),
+                ElementsAre("<NetTestProxy | onMsgRecvEvent - msgId(0x10137)",
+                            "<NetTestController | onMsg1RespEvent - called.", "<NetTestProxy | requestMsg2 - called."));
     EXPECT_THAT(calls(), ElementsAre("registerMsgId 010110", kRequest2));
     const rt::Table* first = proxy()->getMsg1Record().table();
     ASSERT_NE(first, nullptr);
@@ -120,9 +120,9 @@ TEST_F(NetTestTest, TheChainSendsBothRequestsAndFollowsTheFilter)
     lines.clear();
     host.callLog().clear();
     recv(msg2Reply());
-    EXPECT_THAT(testLines(), ElementsAre("<NetTestProxy | onMsgRecvEvent - msgId(0x10110)",
-                                         "<NetTestController | onMsg2RespEvent - called.",
-                                         "<NetTestProxy | requestMsg2 - called."));
+    EXPECT_THAT(testLines(),
+                ElementsAre("<NetTestProxy | onMsgRecvEvent - msgId(0x10110)",
+                            "<NetTestController | onMsg2RespEvent - called.", "<NetTestProxy | requestMsg2 - called."));
     EXPECT_THAT(calls(), ElementsAre("unRegisterMsgId 010110", kRequest2));
     EXPECT_FALSE(host.msgFilter().isMsgIdRegistered(0x010110));
     EXPECT_EQ(proxy()->getMsg2Record().table()->get("_cityName"), rt::Value("Hangzhou"));
@@ -172,9 +172,9 @@ TEST_F(NetTestTest, WritersTakeOnlyTheirLayout)
     EXPECT_EQ(testnetModel::Msg_Test_send({1, 1, 1, 5, 6, 7, 8})->toHex(), "01010100000005060000000700000008");
     EXPECT_EQ(testnetModel::Msg_msg2_req({5, 6, 7, 8})->toHex(), "01010100000005060000000700000008");
     const rt::ValueList misuse[] = {
-        {1, 1, 1, 5, 6, 7},                         // one value short
-        {1, 1, 1, 5, 300, 7, 8},                    // not a char
-        {1, 1, 1, 5, 6, 7, "8"},                    // a text
+        {1, 1, 1, 5, 6, 7},  // one value short
+        {1, 1, 1, 5, 300, 7, 8},  // not a char
+        {1, 1, 1, 5, 6, 7, "8"},  // a text
         {1, 1, 1, std::int64_t{1} << 40, 6, 7, 8},  // not an int
     };
     for (const auto& body : misuse)

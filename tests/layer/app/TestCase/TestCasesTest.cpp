@@ -64,7 +64,8 @@ TEST_F(TestCasesTest, TimerTest)
     EXPECT_EQ(countStarting(tag + "removeTimer(2) - timer"), 7u);
     EXPECT_TRUE(printed(tag + "removeTimer(2) - timer7"));
     // The removal line comes before the fourth fire's line.
-    auto removed = std::find(lines.begin(), lines.end(), tag + "removeTimer(1) - timer(TimerTestMediator_remove) removed.");
+    auto removed
+        = std::find(lines.begin(), lines.end(), tag + "removeTimer(1) - timer(TimerTestMediator_remove) removed.");
     ASSERT_NE(removed, lines.end());
     EXPECT_EQ(*(removed + 1), tag + "removeTimer(1) - timer4");
 }
@@ -85,8 +86,9 @@ TEST_F(TestCasesTest, SceneTestShowsThreeToastsTheThirdReplacingTheSecond)
     until(11.5);
     EXPECT_EQ(toast(), "");
     EXPECT_THAT(calls(), ElementsAre("showToast 3 Hello World", "showToast 5 Delay_Toast", "showToast 5 Race_Toast"));
-    EXPECT_THAT(linesStarting("<SceneTestMediator"), ElementsAre("<SceneTestMediator | start Scene TestCase.", "<SceneTestMediator | delayToast - called.",
-                                   "<SceneTestMediator | raceToast - called."));
+    EXPECT_THAT(linesStarting("<SceneTestMediator"),
+                ElementsAre("<SceneTestMediator | start Scene TestCase.", "<SceneTestMediator | delayToast - called.",
+                            "<SceneTestMediator | raceToast - called."));
 }
 
 TEST_F(TestCasesTest, ASecondEntryRunsTheScriptAgainAndTheToolkitRefusesTheTagsThatExist)
@@ -114,9 +116,9 @@ TEST_F(TestCasesTest, SoundTestOverFiftySeconds)
         float volume;
     };
     const Sample samples[] = {
-        {1, State::Playing, 0.5f},   {3.5, State::Playing, 1.0f}, {4.5, State::Playing, 0.0f},
-        {6, State::Paused, 0.0f},    {14.5, State::Paused, 0.0f}, {16, State::Playing, 0.0f},
-        {19, State::Playing, 1.0f},  {24, State::Playing, 0.1f},  {34.5, State::Playing, 0.1f},
+        {1, State::Playing, 0.5f},  {3.5, State::Playing, 1.0f}, {4.5, State::Playing, 0.0f},
+        {6, State::Paused, 0.0f},   {14.5, State::Paused, 0.0f}, {16, State::Playing, 0.0f},
+        {19, State::Playing, 1.0f}, {24, State::Playing, 0.1f},  {34.5, State::Playing, 0.1f},
         {36, State::Stopped, 0.0f},
     };
     for (const Sample& s : samples) {
@@ -145,7 +147,8 @@ TEST_F(TestCasesTest, SoundTestOverFiftySeconds)
         EXPECT_EQ(printedCount(tag + "playEffect -- called(" + std::to_string(n) + "times)"), 1u) << n;
     EXPECT_EQ(countStarting(tag + "playEffect"), 6u);
     // In order of time.
-    auto at = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), tag + line) - lines.begin(); };
+    auto at
+        = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), tag + line) - lines.begin(); };
     EXPECT_LT(at("playFunc - called."), at("incBgVol - called."));
     EXPECT_LT(at("silenceDisableFunc - called."), at("decBgVol - called."));
     EXPECT_LT(at("playEffect -- called(6times)"), at("stopFunc - called"));
@@ -169,12 +172,13 @@ TEST_F(TestCasesTest, AudioComponentTest)
     until(121);
     EXPECT_EQ(audio.getState(music), State::Stopped);
     const std::string tag = "<ZZAudioComponentTestMediator | ";
-    EXPECT_THAT(linesStarting(tag), ElementsAre(tag + "Identifier(1) old Background Volume(0.500000)",
-                                   tag + "Identifier(1) new Background Volume(1.000000)",
-                                   tag + "Identifier(2) old Background Volume(1.000000)",
-                                   tag + "Identifier(2) new Background Volume(0.200000)",
-                                   tag + "Identifier(1) old Silence is false", tag + "Identifier(1) new Silence is true",
-                                   tag + "Identifier(2) old Silence is true", tag + "Identifier(2) new Silence is false"));
+    EXPECT_THAT(linesStarting(tag),
+                ElementsAre(tag + "Identifier(1) old Background Volume(0.500000)",
+                            tag + "Identifier(1) new Background Volume(1.000000)",
+                            tag + "Identifier(2) old Background Volume(1.000000)",
+                            tag + "Identifier(2) new Background Volume(0.200000)",
+                            tag + "Identifier(1) old Silence is false", tag + "Identifier(1) new Silence is true",
+                            tag + "Identifier(2) old Silence is true", tag + "Identifier(2) new Silence is false"));
 }
 
 TEST_F(TestCasesTest, TimerComponentTestKeepsTheTwoObjectsApart)

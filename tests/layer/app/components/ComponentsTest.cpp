@@ -10,8 +10,8 @@
 #include "app/components/ZZTimer.h"
 #include "app/event/SoundEvent.h"
 #include "engine/Node.h"
-#include "layer/main.h"
 #include "layer/app/components/ToolkitFixture.h"
+#include "layer/main.h"
 #include "runtime/Error.h"
 
 namespace {
@@ -129,7 +129,8 @@ TEST_F(ComponentsTest, AddOperationsPassTheirArgumentsAndUseUpIds)
     auto timers = bindTimer(node);
     std::vector<std::string> fires;
     int frame = 0;
-    auto note = [&](const char* what) { return [&fires, &frame, what] { fires.push_back(what + std::to_string(frame)); }; };
+    auto note
+        = [&](const char* what) { return [&fires, &frame, what] { fires.push_back(what + std::to_string(frame)); }; };
 
     EXPECT_EQ(timers->addTimer(note("twice@"), 0.5, 2.0).second, 1);
     EXPECT_EQ(timers->addTimerOnce(note("once@"), 0.75).second, 2);  // the delay is the interval

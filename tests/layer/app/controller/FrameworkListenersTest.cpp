@@ -102,8 +102,9 @@ TYPED_TEST(FrameworkListenersTest, EmptyNamesPrintAndBadCallbackFails)
     object->registerEventListener("", this->hear("x"));
     object->unregisterEventListener("");
     object->unregisterEventListener("never-heard");
-    EXPECT_THAT(this->lines, ElementsAre(this->line("registerEvent - eventName is empty."),
-                                         this->line("unregisterEventListener - eventName is empty")));
+    EXPECT_THAT(this->lines,
+                ElementsAre(this->line("registerEvent - eventName is empty."),
+                            this->line("unregisterEventListener - eventName is empty")));
     EXPECT_EQ(this->onFacade(""), 0u);
     EXPECT_THROW(object->registerEventListener("E", nullptr), rt::AssertionError);
     EXPECT_FALSE(object->listensTo("E"));

@@ -50,8 +50,9 @@ TEST_F(SqliteDemosTest, OrmDemoOpensTheSharedStoreAndRunsNothingElse)
     layer::orm_demo demo(rt);
     demo.addData();
     EXPECT_TRUE(std::filesystem::exists(file));
-    EXPECT_THAT(lines, ElementsAre("Sqlite3Base:ctor()", "orm_demo:ctor()", "[SQLite] DB File is not exist, created it",
-                                   "table test is exist false"));
+    EXPECT_THAT(lines,
+                ElementsAre("Sqlite3Base:ctor()", "orm_demo:ctor()", "[SQLite] DB File is not exist, created it",
+                            "table test is exist false"));
     EXPECT_FALSE(demo._tableExist("orm_demo")) << "its CREATE statement is never run";
 }
 
@@ -62,9 +63,10 @@ TEST_F(SqliteDemosTest, OpenDbCreatesAndFillsTheFileOnceAndInsertAddsRowsOfPlain
         demo.getDBVersion();
         EXPECT_EQ(take(), std::vector<std::string>{std::string("[SQLite] DB version : ") + sqlite3_libversion()});
         demo.openDB();
-        EXPECT_THAT(take(), ElementsAre("[SQLite] DB File is not exist, created it", "[SQLite] t_demo_create rows 1-11-ABC",
-                                        "[SQLite] t_demo_create rows 2-22-DEF", "[SQLite] t_demo_create rows 3-33-UVW",
-                                        "[SQLite] t_demo_create rows 4-44-XYZ"));
+        EXPECT_THAT(take(),
+                    ElementsAre("[SQLite] DB File is not exist, created it", "[SQLite] t_demo_create rows 1-11-ABC",
+                                "[SQLite] t_demo_create rows 2-22-DEF", "[SQLite] t_demo_create rows 3-33-UVW",
+                                "[SQLite] t_demo_create rows 4-44-XYZ"));
         EXPECT_TRUE(std::filesystem::exists(engine.fileUtils().getWritablePath() + "test.db"));
         EXPECT_FALSE(std::filesystem::exists(work() / "test.db"));
 
@@ -78,8 +80,9 @@ TEST_F(SqliteDemosTest, OpenDbCreatesAndFillsTheFileOnceAndInsertAddsRowsOfPlain
         EXPECT_FALSE(demo.insert("numbers; DROP TABLE numbers", {6, 66, "x"}));
         EXPECT_FALSE(demo.insert("", {}));
         EXPECT_FALSE(demo.insert("1abc", {}));
-        EXPECT_THAT(take(), ElementsAre(HasSubstr("is not a plain identifier"), HasSubstr("is not a plain identifier"),
-                                        HasSubstr("is not a plain identifier")));
+        EXPECT_THAT(take(),
+                    ElementsAre(HasSubstr("is not a plain identifier"), HasSubstr("is not a plain identifier"),
+                                HasSubstr("is not a plain identifier")));
         // A table that does not exist, or a row of the wrong width: "error".
         EXPECT_FALSE(demo.insert("missing", {1}));
         EXPECT_FALSE(demo.insert("numbers", {1, 2}));
@@ -187,8 +190,9 @@ TEST_F(SqliteDemosTest, InMemoryDemonstrations)
     demo.crudTest();
     EXPECT_THAT(take(), ElementsAre("1, Hello World", "2, Hello Lua", "3, Hello Sqlite3"));
     demo.statement();
-    EXPECT_THAT(take(), ElementsAre("First:", "1, Hello World", "Second:", "1, Hello World", "2, Hello Lua", "Third:",
-                                    "1, Hello World", "2, Hello Lua", "3, Hello Sqlite3"));
+    EXPECT_THAT(take(),
+                ElementsAre("First:", "1, Hello World", "Second:", "1, Hello World", "2, Hello Lua",
+                            "Third:", "1, Hello World", "2, Hello Lua", "3, Hello Sqlite3"));
     demo.batchsql();
     auto batch = take();
     ASSERT_EQ(batch.size(), 12u);
@@ -202,9 +206,10 @@ TEST_F(SqliteDemosTest, InMemoryDemonstrations)
     EXPECT_THAT(std::vector<std::string>(traced.begin() + 5, traced.end()),
                 ElementsAre("Hello World", "Hello Lua", "Hello Sqlite3"));
     demo.updateHook();
-    EXPECT_THAT(take(), ElementsAre("Sqlite Update Hook: INSERT,main,test,1", "Sqlite Update Hook: INSERT,main,test,2",
-                                    "Sqlite Update Hook: INSERT,main,test,3", "Sqlite Update Hook: UPDATE,main,test,1",
-                                    "Sqlite Update Hook: DELETE,main,test,2", "1 Hello Again World", "3 Hello Sqlite3"));
+    EXPECT_THAT(take(),
+                ElementsAre("Sqlite Update Hook: INSERT,main,test,1", "Sqlite Update Hook: INSERT,main,test,2",
+                            "Sqlite Update Hook: INSERT,main,test,3", "Sqlite Update Hook: UPDATE,main,test,1",
+                            "Sqlite Update Hook: DELETE,main,test,2", "1 Hello Again World", "3 Hello Sqlite3"));
 }
 
 TEST_F(SqliteDemosTest, BelowDebugLevelThreeNothingIsWritten)

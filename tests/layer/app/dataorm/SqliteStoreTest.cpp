@@ -95,7 +95,9 @@ TEST_F(SqliteStoreTest, StatementsWithTheirParameterCounts)
     const char* insert = "INSERT INTO scores(name, score) VALUES(?, ?)";
     EXPECT_EQ(table.stmtExec(insert, {"ann", 12.5}, 2), SQLITE_DONE);
     EXPECT_EQ(table._insert(insert, {"bob", 7}), SQLITE_DONE);
-    EXPECT_EQ(errorOf([&] { table.stmtExec(insert, {"cid", 1}, 3); }),
+    EXPECT_EQ(errorOf([&] {
+                  table.stmtExec(insert, {"cid", 1}, 3);
+              }),
               "<Sqlite3Base | stmtExec - the statement has 2 parameters, not 3");
     EXPECT_EQ(table._update("UPDATE scores SET score = ? WHERE name = ?", {99, "bob"}), SQLITE_DONE);
     EXPECT_EQ(table._updateUnParas("UPDATE scores SET note = x'00ff' WHERE name = 'ann'"), SQLITE_DONE);
@@ -141,7 +143,9 @@ TEST_F(SqliteStoreTest, FailuresLeaveNoStatementAndTheConnectionUsable)
     } failures[] = {
         {[&] { table.stmtExec("INSERT INTO nowhere VALUES(?)", {1}); },
          "<Sqlite3Base | stmtExec - prepare failed: no such table: nowhere"},
-        {[&] { table.stmtExec("INSERT INTO scores(name) VALUES(?)", {"a", "b"}); },
+        {[&] {
+             table.stmtExec("INSERT INTO scores(name) VALUES(?)", {"a", "b"});
+         },
          "<Sqlite3Base | stmtExec - bind of parameter 2 failed: column index out of range"},
         {[&] { table.stmtExec("INSERT INTO scores(name) VALUES(?)", {rt::Table::make()}); },
          "<Sqlite3Base | stmtExec - cannot bind a table to parameter 1"},
@@ -150,12 +154,16 @@ TEST_F(SqliteStoreTest, FailuresLeaveNoStatementAndTheConnectionUsable)
         {[&] { table.stmtExec("  "); }, "<Sqlite3Base | stmtExec - the SQL holds no statement"},
         {[&] { table._select("SELECT * FROM scores; DELETE FROM scores", {}); },
          "<Sqlite3Base | _select - the SQL holds more than one statement"},
-        {[&] { table._select("SELEC 1", {}); }, "<Sqlite3Base | _select - prepare failed: near \"SELEC\": syntax error"},
-        {[&] { table._select("SELECT ?", {1, 2}); },
+        {[&] { table._select("SELEC 1", {}); },
+         "<Sqlite3Base | _select - prepare failed: near \"SELEC\": syntax error"},
+        {[&] {
+             table._select("SELECT ?", {1, 2});
+         },
          "<Sqlite3Base | _select - bind of parameter 2 failed: column index out of range"},
         {[&] { table._execSQL("CREATE TABLE scores(x)"); },
          "<Sqlite3Base | _execSQL - failed: table scores already exists"},
-        {[&] { table._query("SELECT 1; SELEC 2"); }, "<Sqlite3Base | _query - prepare failed: near \"SELEC\": syntax error"},
+        {[&] { table._query("SELECT 1; SELEC 2"); },
+         "<Sqlite3Base | _query - prepare failed: near \"SELEC\": syntax error"},
     };
     for (const auto& f : failures) {
         EXPECT_EQ(errorOf(f.run), f.message);

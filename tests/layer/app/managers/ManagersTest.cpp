@@ -57,14 +57,15 @@ protected:
 TEST_F(ManagersTest, BootCreatesEveryRowInKindOrderAndPrintsIt)
 {
     boot();
-    EXPECT_THAT(lines, ElementsAre("ProxyMgr:init", "AUCTION_SCENE\tapp.proxy.AuctionScene.AuctionSceneProxy",
-                                   "HELP_API\tapp.proxy.Toolkits.HelperAPIProxy", "SOUND\tapp.proxy.Toolkits.SoundProxy",
-                                   "TIMER\tapp.proxy.Toolkits.TimerProxy", "MediatorMgr:init",
-                                   "AUCTION_SCENE\tapp.mediator.AuctionScene.AuctionSceneMediator",
-                                   "<AuctionSceneMediator | init - ", "SCENE\tapp.mediator.Toolkits.SceneMediator",
-                                   "ControllerMgr:ctor", "ControllerMgr:init",
-                                   "AUCTION_SCENE\tapp.controller.AuctionScene.AuctionSceneController",
-                                   "SOUND\tapp.controller.Toolkits.SoundController"));
+    EXPECT_THAT(lines,
+                ElementsAre("ProxyMgr:init", "AUCTION_SCENE\tapp.proxy.AuctionScene.AuctionSceneProxy",
+                            "HELP_API\tapp.proxy.Toolkits.HelperAPIProxy", "SOUND\tapp.proxy.Toolkits.SoundProxy",
+                            "TIMER\tapp.proxy.Toolkits.TimerProxy", "MediatorMgr:init",
+                            "AUCTION_SCENE\tapp.mediator.AuctionScene.AuctionSceneMediator",
+                            "<AuctionSceneMediator | init - ", "SCENE\tapp.mediator.Toolkits.SceneMediator",
+                            "ControllerMgr:ctor", "ControllerMgr:init",
+                            "AUCTION_SCENE\tapp.controller.AuctionScene.AuctionSceneController",
+                            "SOUND\tapp.controller.Toolkits.SoundController"));
     ASSERT_NE(timer(), nullptr);
     EXPECT_EQ(timer()->className(), "TimerProxy");
     EXPECT_EQ(layer::proxyMgr(rt)->retrieveProxy("app.proxy.Toolkits.HelperAPIProxy")->className(), "HelperAPIProxy");
@@ -157,15 +158,18 @@ TEST_F(ManagersTest, InitRegistryMergesAndTwiceChangesNothing)
     rt.global("ProxyRegistry").table()->set("EXTRA", "app.proxy.Extra");
     loadRegistries();
     const auto proxies = fields("ProxyRegistry");
-    EXPECT_THAT(proxies, ElementsAre("AUCTION_SCENE=app.proxy.AuctionScene.AuctionSceneProxy", "EXTRA=app.proxy.Extra",
-                                     "HELP_API=app.proxy.Toolkits.HelperAPIProxy", "SOUND=app.proxy.Toolkits.SoundProxy",
-                                     "TIMER=app.proxy.Toolkits.TimerProxy"));
+    EXPECT_THAT(proxies,
+                ElementsAre("AUCTION_SCENE=app.proxy.AuctionScene.AuctionSceneProxy", "EXTRA=app.proxy.Extra",
+                            "HELP_API=app.proxy.Toolkits.HelperAPIProxy", "SOUND=app.proxy.Toolkits.SoundProxy",
+                            "TIMER=app.proxy.Toolkits.TimerProxy"));
     const auto controllers = fields("ControllerRegistry");
-    EXPECT_THAT(controllers, ElementsAre("AUCTION_SCENE=app.controller.AuctionScene.AuctionSceneController",
-                                         "SOUND=app.controller.Toolkits.SoundController"));
+    EXPECT_THAT(controllers,
+                ElementsAre("AUCTION_SCENE=app.controller.AuctionScene.AuctionSceneController",
+                            "SOUND=app.controller.Toolkits.SoundController"));
     const auto mediators = fields("MediatorRegistry");
-    EXPECT_THAT(mediators, ElementsAre("AUCTION_SCENE=app.mediator.AuctionScene.AuctionSceneMediator",
-                                       "SCENE=app.mediator.Toolkits.SceneMediator"));
+    EXPECT_THAT(mediators,
+                ElementsAre("AUCTION_SCENE=app.mediator.AuctionScene.AuctionSceneMediator",
+                            "SCENE=app.mediator.Toolkits.SceneMediator"));
 
     layer::publishInitRegistry(rt);
     rt.global("init_registry")
@@ -213,9 +217,8 @@ TEST_F(ManagersTest, RowsOfOneModuleLeaveOneInstanceAndFinalizerReachesIt)
     rt.catalogue().push_back({"test.CountingProxy", [counts](rt::Runtime&) {
                                   auto cls = std::make_shared<layer::ComponentClass<layer::Proxy>>();
                                   cls->name = "CountingProxy";
-                                  cls->create = [counts](rt::Runtime& r) {
-                                      return std::make_shared<CountingProxy>(r, counts);
-                                  };
+                                  cls->create
+                                      = [counts](rt::Runtime& r) { return std::make_shared<CountingProxy>(r, counts); };
                                   return rt::Value(cls);
                               }});
     rt.setGlobal("ProxyRegistry", rt::Table::make());

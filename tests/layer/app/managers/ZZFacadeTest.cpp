@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "layer/catalogue.h"
 #include "engine/Engine.h"
 #include "host/Host.h"
+#include "layer/catalogue.h"
 #include "runtime/Error.h"
 
 namespace {
@@ -110,7 +110,10 @@ protected:
     {
         return on(name, [this, tag = std::move(tag)](engine::EventCustom&) { calls_.push_back(tag); });
     }
-    void raise(std::string name, rt::ValueList args = {}) { (f().*GetParam().dispatchCustom)(std::move(name), std::move(args)); }
+    void raise(std::string name, rt::ValueList args = {})
+    {
+        (f().*GetParam().dispatchCustom)(std::move(name), std::move(args));
+    }
     void setEnabled(bool enabled) { (f().*GetParam().setEnabled)(enabled); }
 
     std::vector<std::string> calls_;
@@ -231,10 +234,10 @@ TEST_P(ZZFacadeSideTest, NullListenerPrintsOnlyADiagnosticLine)
     (f().*GetParam().add)(nullptr);
     (f().*GetParam().remove)(nullptr);
 
-    EXPECT_THAT(lines_, ElementsAre(std::string("<ZZFacade | ") + GetParam().addName +
-                                        " - listener is not an event listener",
-                                    std::string("<ZZFacade | ") + GetParam().removeName +
-                                        " - listener is not an event listener"));
+    EXPECT_THAT(
+        lines_,
+        ElementsAre(std::string("<ZZFacade | ") + GetParam().addName + " - listener is not an event listener",
+                    std::string("<ZZFacade | ") + GetParam().removeName + " - listener is not an event listener"));
     EXPECT_EQ(dispatcher().listenerCount("E"), 1u);
 }
 

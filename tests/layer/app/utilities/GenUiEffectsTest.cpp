@@ -194,10 +194,10 @@ TEST_F(GenUiEffectsTest, PopupEffectTimings)
         const char* name;
         Effect effect;
         float startScale;
-        float total;      // until the callback
-        float peak;       // largest scale on the way
+        float total;  // until the callback
+        float peak;  // largest scale on the way
         float probeTime;  // a moment on an eased step...
-        float probeScale; // ...and the scale there
+        float probeScale;  // ...and the scale there
         float endScale;
         bool visible;
         float backdropDone;  // the backdrop's fade has ended
@@ -206,15 +206,15 @@ TEST_F(GenUiEffectsTest, PopupEffectTimings)
     const Case cases[] = {
         {"TxOpen", &GenUiEffects::runTxOpenEffect, 0.5f, 0.32f, 1.4f, 0.01f, 0.5f + 0.9f * 0.70711f, 1, true, 0.12f,
          128},
-        {"ScaleOpen", &GenUiEffects::runScaleOpenEffect, 0.2f, 0.18f, 1.2f, 0.05f, 0.2f + 1.0f * 0.25f, 1, true,
-         0.11f, 128},
+        {"ScaleOpen", &GenUiEffects::runScaleOpenEffect, 0.2f, 0.18f, 1.2f, 0.05f, 0.2f + 1.0f * 0.25f, 1, true, 0.11f,
+         128},
         {"Scale2Open", &GenUiEffects::runScale2OpenEffect, 0.2f, 0.1f, 1.0f, 0.05f, 0.2f + 0.8f * 0.70711f, 1, true,
          0.11f, 128},
         {"PopOpen", &GenUiEffects::runPopOpenEffect, 0.2f, 0.1f, 1.0f, 0.05f, 0.2f + 0.8f * 0.70711f, 1, true, 0.11f,
          128},
         {"TxClose", &GenUiEffects::runTxCloseEffect, 1, 0.3f, 1.3f, 0.1f, 1 + 0.3f * 0.70711f, 0.2f, false, 0.28f, 0},
-        {"ScaleClose", &GenUiEffects::runScaleCloseEffect, 1, 0.3f, 1.3f, 0.1f, 1 + 0.3f * 0.70711f, 0.2f, false,
-         0.28f, 0},
+        {"ScaleClose", &GenUiEffects::runScaleCloseEffect, 1, 0.3f, 1.3f, 0.1f, 1 + 0.3f * 0.70711f, 0.2f, false, 0.28f,
+         0},
         {"Scale2Close", &GenUiEffects::runScale2CloseEffect, 1, 0.1f, 1, 0.05f, 0.75f, 0, false, 0.28f, 0},
         {"PopClose", &GenUiEffects::runPopCloseEffect, 1, 0.1f, 1, 0.05f, 0.75f, 0, false, 0.28f, 0},
     };

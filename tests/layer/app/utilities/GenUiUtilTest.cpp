@@ -42,7 +42,10 @@ protected:
         engine.director().runWithScene(scene);
         scene->addChild(root);
     }
-    UiMap gen(const UiList& list, const std::shared_ptr<Node>& parent) { return layer::genUiUtil(rt)->genUis(list, parent); }
+    UiMap gen(const UiList& list, const std::shared_ptr<Node>& parent)
+    {
+        return layer::genUiUtil(rt)->genUis(list, parent);
+    }
     UiMap gen(const UiList& list) { return gen(list, root); }
     template <class T>
     std::shared_ptr<T> as(const UiMap& map, const std::string& name)
@@ -122,24 +125,18 @@ TEST_P(LayoutTest, LayoutFieldsPlaceAgainstTheReferenceBeforeTheNodeIsAdded)
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, LayoutTest,
-    ::testing::Values(LayoutCase{"top", {.top = "bar"}, {1, 320}},
-                      LayoutCase{"top1", {.top1 = "bar"}, {1, 300}},
-                      LayoutCase{"bottom", {.bottom = "bar"}, {1, 220}},
-                      LayoutCase{"bottom1", {.bottom1 = "bar"}, {1, 240}},
-                      LayoutCase{"left", {.left = "bar"}, {70, 2}},
-                      LayoutCase{"left1", {.left1 = "bar"}, {100, 2}},
-                      LayoutCase{"right", {.right = "bar"}, {330, 2}},
-                      LayoutCase{"right1", {.right1 = "bar"}, {300, 2}},
-                      LayoutCase{"innerTop", {.innerTop = "bar"}, {1, 280}},
-                      LayoutCase{"centerY", {.centerY = "bar"}, {1, 270}},
-                      LayoutCase{"center", {.center = "bar"}, {200, 270}},
-                      // Scale is set first, so the layout sees the final size.
-                      LayoutCase{"topScaled", {.scale = 2, .top = "bar"}, {1, 340}},
-                      // Offsets shift from where the layout put the node.
-                      LayoutCase{"topWithOffsets",
-                                 {.top = "bar", .offsetX = 3, .offsetY = 4, .offset = Vec2{10, 10}},
-                                 {14, 334}},
-                      LayoutCase{"unknownReference", {.top = "nothing"}, {1, 2}}),
+    ::testing::Values(
+        LayoutCase{"top", {.top = "bar"}, {1, 320}}, LayoutCase{"top1", {.top1 = "bar"}, {1, 300}},
+        LayoutCase{"bottom", {.bottom = "bar"}, {1, 220}}, LayoutCase{"bottom1", {.bottom1 = "bar"}, {1, 240}},
+        LayoutCase{"left", {.left = "bar"}, {70, 2}}, LayoutCase{"left1", {.left1 = "bar"}, {100, 2}},
+        LayoutCase{"right", {.right = "bar"}, {330, 2}}, LayoutCase{"right1", {.right1 = "bar"}, {300, 2}},
+        LayoutCase{"innerTop", {.innerTop = "bar"}, {1, 280}}, LayoutCase{"centerY", {.centerY = "bar"}, {1, 270}},
+        LayoutCase{"center", {.center = "bar"}, {200, 270}},
+        // Scale is set first, so the layout sees the final size.
+        LayoutCase{"topScaled", {.scale = 2, .top = "bar"}, {1, 340}},
+        // Offsets shift from where the layout put the node.
+        LayoutCase{"topWithOffsets", {.top = "bar", .offsetX = 3, .offsetY = 4, .offset = Vec2{10, 10}}, {14, 334}},
+        LayoutCase{"unknownReference", {.top = "nothing"}, {1, 2}}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(GenUiUtilTest, OrderSurvivesOnlyOnTheStyleKinds)
@@ -211,9 +208,8 @@ TEST_F(GenUiUtilTest, ADuplicateNameKeepsBothNodesAndTheMapTheLater)
 
 TEST_F(GenUiUtilTest, ALaterTwinThatBuildsNothingLeavesTheMapAsItWas)
 {
-    const UiList list{{.n = "twin", .t = "node", .x = 1},
-                      {.n = "twin", .t = "sp", .res = {kMissing}},
-                      {.n = "twin", .t = "widget"}};
+    const UiList list{
+        {.n = "twin", .t = "node", .x = 1}, {.n = "twin", .t = "sp", .res = {kMissing}}, {.n = "twin", .t = "widget"}};
     const UiMap map = gen(list);
     ASSERT_EQ(root->getChildren().size(), 1u);
     ASSERT_TRUE(map.contains("twin"));
@@ -260,31 +256,43 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadCase{"NoName", {.t = "node"}, "GenUiUtil:genUis, descriptor #2 (node): lacks 'n'"},
         BadCase{"NoKind", {.n = "k"}, "GenUiUtil:genUis, descriptor 'k': lacks 't'"},
-        BadCase{"ButtonWithoutRes", {.n = "b", .t = "btn", .x = 0, .y = 0},
+        BadCase{"ButtonWithoutRes",
+                {.n = "b", .t = "btn", .x = 0, .y = 0},
                 "GenUiUtil:genUis, descriptor 'b' (btn): lacks 'res'"},
-        BadCase{"ButtonWithoutY", {.n = "b", .t = "btn", .x = 0, .res = {kBtn}},
+        BadCase{"ButtonWithoutY",
+                {.n = "b", .t = "btn", .x = 0, .res = {kBtn}},
                 "GenUiUtil:genUis, descriptor 'b' (btn): lacks 'y'"},
-        BadCase{"ColorWithoutPosition", {.n = "c", .t = "color"},
-                "GenUiUtil:genUis, descriptor 'c' (color): lacks 'x'"},
-        BadCase{"CheckBoxWithOneImage", {.n = "c", .t = "checkbox", .x = 0, .y = 0, .res = {kIcon}},
+        BadCase{
+            "ColorWithoutPosition", {.n = "c", .t = "color"}, "GenUiUtil:genUis, descriptor 'c' (color): lacks 'x'"},
+        BadCase{"CheckBoxWithOneImage",
+                {.n = "c", .t = "checkbox", .x = 0, .y = 0, .res = {kIcon}},
                 "GenUiUtil:genUis, descriptor 'c' (checkbox): 'res' must be {background, cross}"},
-        BadCase{"EditBoxWithoutRect", {.n = "e", .t = "editbox", .res = {kBtn}},
+        BadCase{"EditBoxWithoutRect",
+                {.n = "e", .t = "editbox", .res = {kBtn}},
                 "GenUiUtil:genUis, descriptor 'e' (editbox): lacks 'rect'"},
-        BadCase{"TextBoxWithoutSize", {.n = "t", .t = "txt", .rect = {100, 40}},
+        BadCase{"TextBoxWithoutSize",
+                {.n = "t", .t = "txt", .rect = {100, 40}},
                 "GenUiUtil:genUis, descriptor 't' (txt): lacks 'size'"},
-        BadCase{"NineSliceSpriteWithoutRes", {.n = "s", .t = "sp", .size = {100, 50}},
+        BadCase{"NineSliceSpriteWithoutRes",
+                {.n = "s", .t = "sp", .size = {100, 50}},
                 "GenUiUtil:genUis, descriptor 's' (sp): lacks 'res'"},
-        BadCase{"ClipNodeWithShortRect", {.n = "c", .t = "clipnode", .rect = {10, 10}},
+        BadCase{"ClipNodeWithShortRect",
+                {.n = "c", .t = "clipnode", .rect = {10, 10}},
                 "GenUiUtil:genUis, descriptor 'c' (clipnode): 'rect' must be {x, y, w, h}"},
-        BadCase{"AlphaOutOfRange", {.n = "c", .t = "color", .x = 0, .y = 0, .alpha = 300},
+        BadCase{"AlphaOutOfRange",
+                {.n = "c", .t = "color", .x = 0, .y = 0, .alpha = 300},
                 "GenUiUtil:genUis, descriptor 'c' (color): 'alpha' must lie from 0 to 255"},
-        BadCase{"CustomWithoutRef", {.n = "c", .t = "CustomUI"},
+        BadCase{"CustomWithoutRef",
+                {.n = "c", .t = "CustomUI"},
                 "GenUiUtil:genUis, descriptor 'c' (CustomUI): lacks 'ref'"},
-        BadCase{"LabelAtlasWithoutCells", {.n = "a", .t = "LabelAtlas", .charmap = "digits.png"},
+        BadCase{"LabelAtlasWithoutCells",
+                {.n = "a", .t = "LabelAtlas", .charmap = "digits.png"},
                 "GenUiUtil:genUis, descriptor 'a' (LabelAtlas): lacks 'itemwidth'"},
-        BadCase{"StyleButtonWithoutStyle", {.n = "s", .t = "StyleBtn"},
+        BadCase{"StyleButtonWithoutStyle",
+                {.n = "s", .t = "StyleBtn"},
                 "GenUiUtil:genUis, descriptor 's' (StyleBtn): style is nil"},
-        BadCase{"StyleLabelWithoutStyle", {.n = "s", .t = "StyleLabel"},
+        BadCase{"StyleLabelWithoutStyle",
+                {.n = "s", .t = "StyleLabel"},
                 "GenUiUtil:genUis, descriptor 's' (StyleLabel): StyleLabel:init,the target style is not in "
                 "gUIBeanStyleConf,you can add it by StyleUIMgr.load"}),
     [](const auto& param) { return std::string(param.param.name); });
@@ -299,13 +307,17 @@ TEST_F(GenUiUtilTest, KindsReadTheirFields)
         {.n = "three", .t = "btn", .x = 0, .y = 0, .res = {kBtn, kBtnPressed, kBtnDisabled}},
         {.n = "plainTxt", .t = "txt", .color = {1, 2, 3}, .txt = "hello"},
         {.n = "boxTxt", .t = "txt", .size = 20, .txt = "wrapped", .rect = {100, 40}},
-        {.n = "leftTxt", .t = "txt", .size = 20, .txt = "x", .rect = {100, 40},
-         .align = engine::TextHAlignment::Left},
+        {.n = "leftTxt", .t = "txt", .size = 20, .txt = "x", .rect = {100, 40}, .align = engine::TextHAlignment::Left},
         {.n = "shade", .t = "color", .x = 0, .y = 0},
         {.n = "panel", .t = "color", .x = 10, .y = 10, .size = {300, 200}, .color = {0xEC, 0xE1, 0xC4}},
         {.n = "dim", .t = "color", .x = 0, .y = 0, .color = {0, 0, 0, 150}, .alpha = 50},
         {.n = "bar", .t = "progress", .percent = 70, .progress = kBtn},
-        {.n = "phone", .t = "editbox", .x = 5, .y = 6, .res = {kBtn}, .rect = {300, 60},
+        {.n = "phone",
+         .t = "editbox",
+         .x = 5,
+         .y = 6,
+         .res = {kBtn},
+         .rect = {300, 60},
          .mode = engine::EditBox::InputMode::PhoneNumber},
         {.n = "cascade", .t = "node", .cascadeOp = true, .cascadeClr = false},
         {.n = "clip", .t = "clipnode", .rect = {0, 0, 50, 60}},
@@ -313,7 +325,12 @@ TEST_F(GenUiUtilTest, KindsReadTheirFields)
         {.n = "tinted", .t = "sp", .flipX = true, .res = {kIcon}, .color = layer::ColorRecord{.r = 9, .g = 8, .b = 7}},
         {.n = "listTint", .t = "sp", .res = {kIcon}, .color = {9, 8, 7}},
         {.n = "custom", .t = "CustomUI", .ref = custom},
-        {.n = "atlas", .t = "LabelAtlas", .txt = "42", .charmap = "digits.png", .itemwidth = 20, .itemheight = 30,
+        {.n = "atlas",
+         .t = "LabelAtlas",
+         .txt = "42",
+         .charmap = "digits.png",
+         .itemwidth = 20,
+         .itemheight = 30,
          .start = 48},
     };
     const UiMap map = gen(list);
@@ -384,8 +401,8 @@ TEST_F(GenUiUtilTest, GenOneUiBuildsOneNodeOfSixKinds)
     auto holder = Node::create();
     root->addChild(holder, 0, 5);
 
-    auto clip = util->genOneUi({.n = "c", .t = "clipnode", .ftg = 5, .od = 2, .tg = 8, .x = 1, .y = 2, .rect = {50, 60}},
-                               root);
+    auto clip = util->genOneUi(
+        {.n = "c", .t = "clipnode", .ftg = 5, .od = 2, .tg = 8, .x = 1, .y = 2, .rect = {50, 60}}, root);
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(lines.back(), "GenUiUtil:genUi clipnode\t5");
     EXPECT_EQ(clip->getParent(), holder.get());

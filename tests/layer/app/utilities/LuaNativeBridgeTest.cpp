@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "app/utilities/LuaNativeBridge.h"
-#include "layer/app/utilities/NativeBridgeFixture.h"
 #include "app/utilities/init.h"
+#include "layer/app/utilities/NativeBridgeFixture.h"
 
 namespace {
 
@@ -33,20 +33,21 @@ TEST_F(LuaNativeBridgeTest, OnAndroidEachOperationCallsItsMethod)
     bridge->sendUmengEventString2Java("k2", "text");
     bridge->sendUmengEventJson2Java("k3", R"({"a":1})");
     bridge->sendUmengErrorReport2Java("boom");
-    EXPECT_EQ(javaCalls(), (Lines{
-                               std::string("java ") + kVoice + R"(.audioRecordStart (Ljava/lang/String;)V "4321")",
-                               std::string("java ") + kVoice +
-                                   R"(.audioRecordStop (Ljava/lang/String;I)V "audioRecordStop" function)",
-                               std::string("java ") + kVoice + R"(.audioPlay (Ljava/lang/String;I)V "voice_7" function)",
-                               std::string("java ") + kVoice + ".audioGetAmplitude ()I",
-                               std::string("java ") + kPhone + ".getInstallInfo ()I",
-                               R"(java com/zz/hall/TestActivity.sendUmengEvent (Ljava/lang/String;)V "k1")",
-                               R"(java com/zz/hall/TestActivity.sendUmengEventWithString )"
-                               R"((Ljava/lang/String;Ljava/lang/String;)V "k2" "text")",
-                               R"(java com/zz/hall/TestActivity.sendUmengEventWithJson )"
-                               R"((Ljava/lang/String;Ljava/lang/String;)V "k3" "{\"a\":1}")",
-                               R"(java com/zz/hall/TestActivity.sendUmengErrorReport (Ljava/lang/String;)V "boom")",
-                           }));
+    EXPECT_EQ(
+        javaCalls(),
+        (Lines{
+            std::string("java ") + kVoice + R"(.audioRecordStart (Ljava/lang/String;)V "4321")",
+            std::string("java ") + kVoice + R"(.audioRecordStop (Ljava/lang/String;I)V "audioRecordStop" function)",
+            std::string("java ") + kVoice + R"(.audioPlay (Ljava/lang/String;I)V "voice_7" function)",
+            std::string("java ") + kVoice + ".audioGetAmplitude ()I",
+            std::string("java ") + kPhone + ".getInstallInfo ()I",
+            R"(java com/zz/hall/TestActivity.sendUmengEvent (Ljava/lang/String;)V "k1")",
+            R"(java com/zz/hall/TestActivity.sendUmengEventWithString )"
+            R"((Ljava/lang/String;Ljava/lang/String;)V "k2" "text")",
+            R"(java com/zz/hall/TestActivity.sendUmengEventWithJson )"
+            R"((Ljava/lang/String;Ljava/lang/String;)V "k3" "{\"a\":1}")",
+            R"(java com/zz/hall/TestActivity.sendUmengErrorReport (Ljava/lang/String;)V "boom")",
+        }));
 }
 
 TEST_F(LuaNativeBridgeTest, ReadingOperationsGiveTheResultOrTheFailureValue)
@@ -101,9 +102,10 @@ TEST_F(LuaNativeBridgeTest, AFailedCallIsLoggedAndTheReportStillEnds)
     auto bridge = LuaNativeBridge::create(rt);
     lines.clear();
     bridge->sendUmengEvent2Java("k");
-    EXPECT_EQ(lines, (Lines{"LuaNativeBridge ======================= sendUmengEvent2Java",
-                            "[LuaNativeBridge] sendUmengEvent2Java call failed: -2",
-                            "LuaNativeBridge ======================= sendUmengEvent2Java success!"}));
+    EXPECT_EQ(lines,
+              (Lines{"LuaNativeBridge ======================= sendUmengEvent2Java",
+                     "[LuaNativeBridge] sendUmengEvent2Java call failed: -2",
+                     "LuaNativeBridge ======================= sendUmengEvent2Java success!"}));
 }
 
 TEST_F(LuaNativeBridgeTest, OffAndroidNothingIsCalled)
@@ -124,11 +126,12 @@ TEST_F(LuaNativeBridgeTest, OffAndroidNothingIsCalled)
         bridge->sendUmengErrorReport2Java("e");
         EXPECT_TRUE(engine.staticCalls().calls().empty());
         const std::string open = "LuaNativeBridge ======================= ";
-        EXPECT_EQ(lines, (Lines{"getPhoneInstallInfo ret:0",
-                                open + "sendUmengEvent2Java", open + "sendUmengEvent2Java success!",
-                                open + "sendUmengEventString2Java", open + "sendUmengEventString2Java success!",
-                                open + "sendUmengEventJson2Java", open + "sendUmengEventJson2Java success!",
-                                open + "sendUmengErrorReport2Java", open + "sendUmengErrorReport2Java success!"}))
+        EXPECT_EQ(
+            lines,
+            (Lines{"getPhoneInstallInfo ret:0", open + "sendUmengEvent2Java", open + "sendUmengEvent2Java success!",
+                   open + "sendUmengEventString2Java", open + "sendUmengEventString2Java success!",
+                   open + "sendUmengEventJson2Java", open + "sendUmengEventJson2Java success!",
+                   open + "sendUmengErrorReport2Java", open + "sendUmengErrorReport2Java success!"}))
             << engine::targetPlatformName(platform);
     }
 }

@@ -91,8 +91,8 @@ TEST_F(ToolComTest, SignsLargeNumbersAndShortDigitCounts)
 
 TEST_F(ToolComTest, WhatIsNotAnAmountGivesEmptyTextAndALine)
 {
-    const rt::Value cases[] = {"", "-", "abc", "1,000", ".5", "1.2.3", "1e5", " 12", "万", rt::Table::make(), true,
-                               std::numeric_limits<double>::infinity()};
+    const rt::Value cases[] = {"",    "-",   "abc", "1,000",           ".5", "1.2.3",
+                               "1e5", " 12", "万",  rt::Table::make(), true, std::numeric_limits<double>::infinity()};
     for (const auto& c : cases) {
         lines.clear();
         EXPECT_EQ(format(c), "") << c.toString();

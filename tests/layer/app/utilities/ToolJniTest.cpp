@@ -41,10 +41,11 @@ TEST_F(ToolJniTest, OnAndroidBothCallsReachTheSampleClass)
     bridge.setFailure(ToolJni::kSampleClass, "addTwoNumbers", -3);
     ToolJni::callJavaTest(rt, 1, 2);
     ToolJni::callLuabackTest(rt);
-    EXPECT_THAT(javaCalls(), ElementsAre("java com/zz/platform/sample/BridgeTest.addTwoNumbers (II)I 1 2",
-                                         "java com/zz/platform/sample/BridgeTest.addTwoNumbers (II)I 1 2",
-                                         "java com/zz/platform/sample/BridgeTest.callbackLua (Ljava/lang/String;I)V "
-                                         "\"callbackinLua\" function"));
+    EXPECT_THAT(javaCalls(),
+                ElementsAre("java com/zz/platform/sample/BridgeTest.addTwoNumbers (II)I 1 2",
+                            "java com/zz/platform/sample/BridgeTest.addTwoNumbers (II)I 1 2",
+                            "java com/zz/platform/sample/BridgeTest.callbackLua (Ljava/lang/String;I)V "
+                            "\"callbackinLua\" function"));
     // The Java side calls back: only "success" is heard.
     bridge.callBack(ToolJni::kSampleClass, "callbackLua", {"other"});
     bridge.callBack(ToolJni::kSampleClass, "callbackLua", {"success"});

@@ -66,8 +66,8 @@ TEST_F(ToolPropsTest, BeanIconByAmount)
 TEST_F(ToolPropsTest, PropsWithoutIconOrNameGiveEmptyTextAndTheLine)
 {
     auto props = layer::toolProps(rt);
-    for (std::int64_t id : {ID::VIP_BOX, ID::TOMORROW_BOX, ID::CHARGE_BOX, ID::VIP_FID, ID::COMMON_BOX,
-                            std::int64_t{12345}}) {
+    for (std::int64_t id :
+         {ID::VIP_BOX, ID::TOMORROW_BOX, ID::CHARGE_BOX, ID::VIP_FID, ID::COMMON_BOX, std::int64_t{12345}}) {
         lines.clear();
         EXPECT_EQ(props->getPropName(id), "");
         EXPECT_EQ(props->getPropIconPath(id, 10), "");
@@ -92,9 +92,9 @@ TEST(PhoneTool, ElevenDigitsBeginningWithOne)
         const char* text;
         bool valid;
     } cases[] = {
-        {"13800138000", true}, {"19999999999", true}, {"23800138000", false}, {"1380013800", false},
-        {"138001380001", false}, {"1380013800a", false}, {"1380013800.", false}, {"", false},
-        {" 3800138000", false}, {"１3800138000", false},
+        {"13800138000", true},   {"19999999999", true},   {"23800138000", false}, {"1380013800", false},
+        {"138001380001", false}, {"1380013800a", false},  {"1380013800.", false}, {"", false},
+        {" 3800138000", false},  {"１3800138000", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(layer::phoneTool::inputCheckOfPhoneNumber(c.text), c.valid) << c.text;

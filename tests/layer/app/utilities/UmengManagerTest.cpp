@@ -12,7 +12,7 @@ namespace {
 using Lines = std::vector<std::string>;
 
 // The host's keys (res/host/umeng_events.json) of the events used here.
-constexpr const char* kShopBuy = "buy_redcard_shop_buy";        // 8
+constexpr const char* kShopBuy = "buy_redcard_shop_buy";  // 8
 constexpr const char* kShopCancel = "buy_redcard_shop_cancel";  // 9
 
 class UmengManagerTest : public testing_support::NativeBridgeTest {
@@ -75,9 +75,10 @@ TEST_F(UmengManagerTest, IndexesWithoutAKeySendNothing)
     manager->noticeClickEvent(18);
     manager->noticeEventWithString(40, "x");
     manager->noticeEventWithJson(-5, "{}");
-    EXPECT_EQ(lines, (Lines{"UmengManager:noticeClickEvent eventID error!", "UmengManager:noticeClickEvent eventID error!",
-                            "UmengManager:noticeEventWithString eventID error!",
-                            "UmengManager:noticeEventWithJson eventID error!"}));
+    EXPECT_EQ(lines,
+              (Lines{"UmengManager:noticeClickEvent eventID error!", "UmengManager:noticeClickEvent eventID error!",
+                     "UmengManager:noticeEventWithString eventID error!",
+                     "UmengManager:noticeEventWithJson eventID error!"}));
     EXPECT_TRUE(javaCalls().empty());
 }
 
@@ -91,10 +92,10 @@ TEST_F(UmengManagerTest, SingleReportsLeaveTheSceneAlone)
     const std::string activity = "java " + host.activityClassPath();
     EXPECT_EQ(javaCalls(),
               (Lines{activity + ".sendUmengEvent (Ljava/lang/String;)V \"" + kShopCancel + "\"",
-                     activity + ".sendUmengEventWithString (Ljava/lang/String;Ljava/lang/String;)V \"" + kShopBuy +
-                         "\" \"15\"",
-                     activity + ".sendUmengEventWithJson (Ljava/lang/String;Ljava/lang/String;)V \"" + kShopBuy +
-                         "\" \"{\\\"n\\\":1}\""}));
+                     activity + ".sendUmengEventWithString (Ljava/lang/String;Ljava/lang/String;)V \"" + kShopBuy
+                         + "\" \"15\"",
+                     activity + ".sendUmengEventWithJson (Ljava/lang/String;Ljava/lang/String;)V \"" + kShopBuy
+                         + "\" \"{\\\"n\\\":1}\""}));
     manager->resetSceneIndex();
     EXPECT_EQ(manager->sceneIndex(), -1);
 }
@@ -128,7 +129,7 @@ TEST_F(UmengManagerTest, TheDefinitions)
     const struct {
         const char* name;
         int index;
-    } events[] = {{"eUESI_first_charge_login_buy", 0},     {"eUESI_first_charge_login_cancel", 1},
+    } events[] = {{"eUESI_first_charge_login_buy", 0},      {"eUESI_first_charge_login_cancel", 1},
                   {"eUESI_first_charge_play_Click_buy", 2}, {"eUESI_first_charge_play_Click_cancel", 3},
                   {"eUESI_buy_redCard_sign_buy", 4},        {"eUESI_fastCharge_hallScene_enterGame_cancel", 31}};
     for (const auto& e : events)

@@ -40,13 +40,13 @@ TEST_F(UtilitiesInitTest, NineStepsInOrder)
     });
     rt.require("app.utilities.init");
 
-    const Names steps{"app.utilities.ZZNodeEx", "app.utilities.ToolCom",   "app.utilities.dateTool",
-                      "app.utilities.GenUiUtil", "app.utilities.zzutils",  "app.utilities.ToolProps",
+    const Names steps{"app.utilities.ZZNodeEx",  "app.utilities.ToolCom",     "app.utilities.dateTool",
+                      "app.utilities.GenUiUtil", "app.utilities.zzutils",     "app.utilities.ToolProps",
                       "app.utilities.ToolAnim",  "app.utilities.UmengManager"};
     Names order;
     for (const auto& name : requested)
-        if (std::find(steps.begin(), steps.end(), name) != steps.end() &&
-            std::find(order.begin(), order.end(), name) == order.end())
+        if (std::find(steps.begin(), steps.end(), name) != steps.end()
+            && std::find(order.begin(), order.end(), name) == order.end())
             order.push_back(name);
     EXPECT_EQ(order, steps);
     EXPECT_FALSE(hotRequireBeforeToolCom);

@@ -230,9 +230,8 @@ TEST_F(ZZNodeExTest, PlacementConvertsThroughTheGivenParentOnlyWhenTheNodeHasNon
 TEST_F(ZZNodeExTest, DelaysAreOneSequenceOfActionsOnTheNode)
 {
     std::vector<std::string> ran;
-    const auto note = [&ran](std::string what) {
-        return engine::CallFunc::create([&ran, what] { ran.push_back(what); });
-    };
+    const auto note
+        = [&ran](std::string what) { return engine::CallFunc::create([&ran, what] { ran.push_back(what); }); };
     auto n = box(1, 1, scene);
     ex(n).playActionDelay(note("no delay"));
     ex(n).playActionDelay(note("not numeric counts as 0"), "soon");
@@ -319,7 +318,8 @@ TEST_F(ZZNodeExTest, AddTouchKeepsOneListenerPerNodeAndCancelLeavesTheField)
     // All at once, beside the one-by-one listener.
     std::size_t touchesBegan = 0;
     auto multi = ex(n).addTouches({.began = [&](auto touches, engine::Event&) { touchesBegan += touches.size(); }});
-    auto multi2 = ex(n).addTouches({.began = [&](auto touches, engine::Event&) { touchesBegan += 10 * touches.size(); }});
+    auto multi2
+        = ex(n).addTouches({.began = [&](auto touches, engine::Event&) { touchesBegan += 10 * touches.size(); }});
     EXPECT_FALSE(multi->isRegistered());
     EXPECT_EQ(ex(n).multiTouchListener(), multi2);
     touch(Code::Began, {10, 10});

@@ -34,7 +34,8 @@ TEST_F(ZzutilsTest, DelayedCallRunsOnceAfterTheDelay)
     const std::size_t entries = scheduler.entryCount();
     for (const auto& c : cases) {
         int calls = 0;
-        layer::performFunction(rt, [&calls] { ++calls; }, c.delay);
+        layer::performFunction(
+            rt, [&calls] { ++calls; }, c.delay);
         frames(c.framesBefore);
         EXPECT_EQ(calls, 0) << c.delay.toString();
         frames(2);
@@ -135,15 +136,15 @@ TEST_F(ZzutilsTest, FixedPriorityBindersHearTheirKindWithTheEvent)
         rt,
         [&](KeyboardEventKind kind, KeyCode key, engine::Event& event) {
             auto* keyEvent = dynamic_cast<engine::EventKeyboard*>(&event);
-            heard.push_back(std::string(kind == KeyboardEventKind::Pressed ? "both pressed " : "both released ") +
-                            engine::keyCodeName(key) + (keyEvent ? " event" : " no event"));
+            heard.push_back(std::string(kind == KeyboardEventKind::Pressed ? "both pressed " : "both released ")
+                            + engine::keyCodeName(key) + (keyEvent ? " event" : " no event"));
         },
         2.4);
     auto pressed = layer::bindKeyboardPressedEventWithFixedPriority(
         rt,
         [&](KeyCode key, engine::Event& event) {
-            heard.push_back(std::string("pressed ") + engine::keyCodeName(key) +
-                            (dynamic_cast<engine::EventKeyboard*>(&event) ? " event" : " no event"));
+            heard.push_back(std::string("pressed ") + engine::keyCodeName(key)
+                            + (dynamic_cast<engine::EventKeyboard*>(&event) ? " event" : " no event"));
         },
         "1");
     auto released = layer::bindKeyboardReleasedEventWithFixedPriority(
@@ -156,8 +157,9 @@ TEST_F(ZzutilsTest, FixedPriorityBindersHearTheirKindWithTheEvent)
     director.injectKey(KeyCode::Back, true);
     director.injectKey(KeyCode::Back, false);
     const std::string back = engine::keyCodeName(KeyCode::Back);
-    EXPECT_EQ(heard, (std::vector<std::string>{"pressed " + back + " event", "both pressed " + back + " event",
-                                               "released " + back, "both released " + back + " event"}));
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"pressed " + back + " event", "both pressed " + back + " event",
+                                        "released " + back, "both released " + back + " event"}));
 
     heard.clear();
     layer::unbindKeyboardListener(rt, pressed);
@@ -194,7 +196,8 @@ TEST_F(ZzutilsTest, SceneGraphBindersFollowTheirNode)
     director.injectKey(KeyCode::Back, false);
     EXPECT_EQ(heard.size(), 1u);
 
-    EXPECT_THROW(layer::bindKeyboardEventWithSceneGraph(rt, [](KeyboardEventKind, KeyCode, engine::Event&) {}, nullptr),
+    EXPECT_THROW(layer::bindKeyboardEventWithSceneGraph(
+                     rt, [](KeyboardEventKind, KeyCode, engine::Event&) {}, nullptr),
                  rt::AssertionError);
 }
 

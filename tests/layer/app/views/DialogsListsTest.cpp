@@ -106,11 +106,12 @@ TEST_F(DialogsListsTest, DialogButtonsAndRecord)
     int pressed = 0;
     auto title = engine::Node::create();
     auto content = engine::Node::create();
-    auto dialog = CommonDialog::create(rt, {.callBack = [&] { ++pressed; },
-                                            .bgPath = "Auction/auction_frame_bg_rule.png",
-                                            .titleNode = title,
-                                            .contentNode = content,
-                                            .okText = "好的"});
+    auto dialog = CommonDialog::create(rt,
+                                       {.callBack = [&] { ++pressed; },
+                                        .bgPath = "Auction/auction_frame_bg_rule.png",
+                                        .titleNode = title,
+                                        .contentNode = content,
+                                        .okText = "好的"});
     scene->addChild(dialog);
     const auto& bgChildren = dialog->getUis().at("bgNode")->getChildren();
     ASSERT_EQ(bgChildren.size(), 3u);
@@ -214,7 +215,7 @@ TEST(HelpListPercent, RowToTheTop)
         std::optional<float> percent;
     } cases[] = {
         {3, 70, 850, 2 * 85.0f / (850 - 590) * 100},  // about 65.4
-        {10, 70, 850, 100},                          // capped
+        {10, 70, 850, 100},  // capped
         {1, 70, 850, 0},
         {2, 70, 425, std::nullopt},  // five rows fit
         {2, 70, 590, std::nullopt},

@@ -40,8 +40,8 @@ TEST_F(ImageWidgetsTest, AnimateSpriteCutsGridCellsAndPlaysThemInOrder)
 {
     ASSERT_TRUE(textures.addImage(pngBytes(300, 200), "grid"));
     int ended = 0;
-    auto sprite = layer::UIAnimateSp::genAnimateSprite(rt, "grid", {{0, 0}, {2, 1}, {1, 0}}, 2, 3, 0.1f, 2,
-                                                       [&] { ++ended; });
+    auto sprite
+        = layer::UIAnimateSp::genAnimateSprite(rt, "grid", {{0, 0}, {2, 1}, {1, 0}}, 2, 3, 0.1f, 2, [&] { ++ended; });
     ASSERT_TRUE(sprite);
     EXPECT_EQ(sprite->getTextureRect(), (engine::Rect{0, 0, 100, 100}));
     EXPECT_EQ(sprite->getNumberOfRunningActions(), 1u) << "already running";

@@ -107,8 +107,8 @@ TEST_F(StyleWidgetsTest, MisusedWidgetsRaiseTheirFixedTexts)
               "StyleCheckBox:setStyle, the target style is not in gUIBeanStyleConf,you can add it by "
               "StyleUIMgr.load");
     EXPECT_EQ(errorOf([&] { StyleCheckBox::create(rt, &noFrontCrossDisabled); }), StyleCheckBox::kStyleHint);
-    const std::string kNoLabelStyle =
-        "StyleLabel:init,the target style is not in gUIBeanStyleConf,you can add it by StyleUIMgr.load";
+    const std::string kNoLabelStyle
+        = "StyleLabel:init,the target style is not in gUIBeanStyleConf,you can add it by StyleUIMgr.load";
     EXPECT_EQ(errorOf([&] { StyleLabel::create(nullptr); }), kNoLabelStyle);
     EXPECT_EQ(errorOf([&] { StyleLabel::create(&button); }), kNoLabelStyle);
 
@@ -127,8 +127,7 @@ TEST_F(StyleWidgetsTest, MisusedWidgetsRaiseTheirFixedTexts)
 
 TEST_F(StyleWidgetsTest, ButtonPlaysItsClickSoundOnBeganAndPassesEveryEvent)
 {
-    const StyleRecord withSound{
-        .KeyAnchorP = Vec2{0, 0}, .KeyBtn_Normal = kNormal, .KeyBtn_ClickEffect = kClick};
+    const StyleRecord withSound{.KeyAnchorP = Vec2{0, 0}, .KeyBtn_Normal = kNormal, .KeyBtn_ClickEffect = kClick};
     const StyleRecord silent{.KeyAnchorP = Vec2{0, 0}, .KeyBtn_Normal = kNormal};
     std::vector<TouchType> events;
     std::vector<std::shared_ptr<engine::Widget>> senders;
@@ -215,10 +214,9 @@ TEST_F(StyleWidgetsTest, AddToKeepsTheWidgetsOwnZOrderAndNeedsAParent)
 TEST_F(StyleWidgetsTest, CheckBoxLoadsItsFiveImagesAndReportsSelection)
 {
     std::vector<engine::CheckBox::EventType> events;
-    auto box = StyleCheckBox::create(rt, &kCheckStyle,
-                                     [&](const std::shared_ptr<engine::CheckBox>&, engine::CheckBox::EventType type) {
-                                         events.push_back(type);
-                                     });
+    auto box = StyleCheckBox::create(
+        rt, &kCheckStyle,
+        [&](const std::shared_ptr<engine::CheckBox>&, engine::CheckBox::EventType type) { events.push_back(type); });
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->getBackgroundImage(), *kCheckStyle.KeyCb_Bg);
     EXPECT_EQ(box->getBackgroundSelectedImage(), *kCheckStyle.KeyCb_BgSelected);

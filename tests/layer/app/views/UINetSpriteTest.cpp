@@ -50,9 +50,8 @@ protected:
         // A real picture padded past the cap.
         answer("/huge.png", 200, picture + std::string(UINetSprite::kMaxPictureBytes, '\0'));
         // A redirect to a good picture is an answer outside the window, not followed.
-        server.routes().Post("/moved.png", [](const httplib::Request&, httplib::Response& res) {
-            res.set_redirect("/pic.png", 307);
-        });
+        server.routes().Post(
+            "/moved.png", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/pic.png", 307); });
         ASSERT_TRUE(server.start());
     }
 
@@ -64,8 +63,9 @@ protected:
         std::lock_guard<std::mutex> lock(mutex);
         return hits[path];
     }
-    std::shared_ptr<UINetSprite> added(const std::string& path, std::optional<std::string> placeholder =
-                                                                    std::string("Auction/auction_btn_close.png"))
+    std::shared_ptr<UINetSprite> added(const std::string& path,
+                                       std::optional<std::string> placeholder
+                                       = std::string("Auction/auction_btn_close.png"))
     {
         auto sprite = UINetSprite::create(rt, {.url = server.url(path), .defaultPath = std::move(placeholder)});
         scene->addChild(sprite);

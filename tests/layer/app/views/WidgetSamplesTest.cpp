@@ -7,8 +7,8 @@
 #include "app/views/SuperRichTextDemo.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
-#include "support/NodeSearch.h"
 #include "support/LayerTest.h"
+#include "support/NodeSearch.h"
 
 namespace {
 

@@ -157,8 +157,9 @@ TEST_F(NetWorkBridgeTest, RegisteringTwiceKeepsOneEntryAndTellsTheFilterOnce)
         layer::ZZNetAdapter& a = *adapter;
         (a.*k.reg)(kId, hear("first"), "t", ownerA);
         (a.*k.reg)(kId, hear("second"), "t", ownerA);
-        EXPECT_THAT(lines, ElementsAre(std::string("<ZZNetAdapter | ") + k.name +
-                                       " - msgId(1116421), tag(t) exist, change callback forcible"));
+        EXPECT_THAT(lines,
+                    ElementsAre(std::string("<ZZNetAdapter | ") + k.name
+                                + " - msgId(1116421), tag(t) exist, change callback forcible"));
         EXPECT_EQ((a.*k.count)(kId), 1u);
         EXPECT_THAT(calls(), ElementsAre(k.registered));
 
@@ -205,10 +206,10 @@ TEST_F(NetWorkBridgeTest, RootResultReachesEveryRootCallbackWithItsFields)
     auto record = [&](std::string who) {
         return [&records, who](std::int32_t id, const rt::Value& r) {
             const rt::Table& t = *r.table();
-            records.push_back(who + " " + std::to_string(id) + " " + t.get(NetWorkBridge::kUserId).toString() + " " +
-                              t.get(NetWorkBridge::kResult).toString() + " " +
-                              t.get(NetWorkBridge::kReason).toString() + " " +
-                              t.get(NetWorkBridge::kReasonType).toString());
+            records.push_back(who + " " + std::to_string(id) + " " + t.get(NetWorkBridge::kUserId).toString() + " "
+                              + t.get(NetWorkBridge::kResult).toString() + " "
+                              + t.get(NetWorkBridge::kReason).toString() + " "
+                              + t.get(NetWorkBridge::kReasonType).toString());
         };
     };
     adapter->registerRootMsgId(kId, record("A"), "t", ownerA);
@@ -228,7 +229,8 @@ TEST_F(NetWorkBridgeTest, SendProblemsPrintALineAndSendNothing)
         return buffer;
     };
     bridge->setMsgWriterReflex(kId, writer, ownerA);
-    bridge->setMsgWriterReflex(2, [](const rt::ValueList&) { return zz::ZZBufferPtr(); }, ownerA);
+    bridge->setMsgWriterReflex(
+        2, [](const rt::ValueList&) { return zz::ZZBufferPtr(); }, ownerA);
     const rt::Value body = rt::Table::makeList({17, 9, 5, 99});
 
     struct Case {
@@ -237,7 +239,10 @@ TEST_F(NetWorkBridgeTest, SendProblemsPrintALineAndSendNothing)
         const char* line;
     };
     const Case cases[] = {
-        {"another owner's writer", [&] { bridge->send(kId, {17, 9, 5}, ownerB); },
+        {"another owner's writer",
+         [&] {
+             bridge->send(kId, {17, 9, 5}, ownerB);
+         },
          "<NetWorkBridge | send - not register functor"},
         {"no writer for the id", [&] { bridge->send(7, {}, ownerA); }, "<NetWorkBridge | send - not register functor"},
         {"body not a table", [&] { bridge->send(rt::Value(kId), rt::Value(5), ownerA); },
@@ -260,10 +265,13 @@ TEST_F(NetWorkBridgeTest, SecondRegistrationOfAnOwnerReplacesItsFunction)
 {
     bridge->setMsgReadReflex(kId, intReader("old"), ownerA);
     bridge->setMsgReadReflex(kId, intReader("new"), ownerA);
-    bridge->setMsgWriterReflex(kId, [](const rt::ValueList&) { return zz::ZZBuffer::create(); }, ownerA);
-    bridge->setMsgWriterReflex(kId, [](const rt::ValueList&) { return zz::ZZBuffer::fromHex("ff"); }, ownerA);
-    EXPECT_THAT(lines, ElementsAre("<NetWorkBridge | setMsgReadReflex - maybe something error?",
-                                   "<NetWorkBridge | setMsgWriterReflex - maybe something error?"));
+    bridge->setMsgWriterReflex(
+        kId, [](const rt::ValueList&) { return zz::ZZBuffer::create(); }, ownerA);
+    bridge->setMsgWriterReflex(
+        kId, [](const rt::ValueList&) { return zz::ZZBuffer::fromHex("ff"); }, ownerA);
+    EXPECT_THAT(lines,
+                ElementsAre("<NetWorkBridge | setMsgReadReflex - maybe something error?",
+                            "<NetWorkBridge | setMsgWriterReflex - maybe something error?"));
     EXPECT_EQ(bridge->readerCount(kId), 1u);
     EXPECT_EQ(bridge->writerCount(kId), 1u);
 
@@ -305,13 +313,14 @@ TEST_F(NetWorkBridgeTest, TruncatedRootMessageRaisesAndDispatchesNothing)
 TEST_F(NetWorkBridgeTest, CallbacksMayChangeTheEntriesOfTheIdBeingDelivered)
 {
     bridge->setMsgReadReflex(kId, intReader("A"), ownerA);
-    adapter->registerMsgId(kId,
-                           [this](std::int32_t id, const rt::Value&) {
-                               heard.push_back("once");
-                               adapter->unregisterMsgId(id, "once", ownerA);
-                               adapter->registerMsgId(id, hear("added"), "added", ownerA);
-                           },
-                           "once", ownerA);
+    adapter->registerMsgId(
+        kId,
+        [this](std::int32_t id, const rt::Value&) {
+            heard.push_back("once");
+            adapter->unregisterMsgId(id, "once", ownerA);
+            adapter->registerMsgId(id, hear("added"), "added", ownerA);
+        },
+        "once", ownerA);
     adapter->registerMsgId(kId, hear("kept"), "kept", ownerA);
 
     layer::zuzuOnMessage(rt, *intMessage(kId, 1));
@@ -326,13 +335,14 @@ TEST_F(NetWorkBridgeTest, CallbackRemovingTheLastEntryDropsTheListOnce)
 {
     bridge->setMsgReadReflex(kId, intReader("A"), ownerA);
     for (const char* tag : {"a", "b"})
-        adapter->registerMsgId(kId,
-                               [this](std::int32_t, const rt::Value&) {
-                                   heard.push_back("cb");
-                                   adapter->unregisterAllMsgId("a", ownerA);
-                                   adapter->unregisterAllMsgId("b", ownerA);
-                               },
-                               tag, ownerA);
+        adapter->registerMsgId(
+            kId,
+            [this](std::int32_t, const rt::Value&) {
+                heard.push_back("cb");
+                adapter->unregisterAllMsgId("a", ownerA);
+                adapter->unregisterAllMsgId("b", ownerA);
+            },
+            tag, ownerA);
     host.callLog().clear();
 
     layer::zuzuOnMessage(rt, *intMessage(kId, 1));
@@ -341,8 +351,9 @@ TEST_F(NetWorkBridgeTest, CallbackRemovingTheLastEntryDropsTheListOnce)
 
     lines.clear();
     layer::zuzuOnMessage(rt, *intMessage(kId, 1));
-    EXPECT_THAT(lines, ElementsAre("<NetWorkBridge | throughRecMsg - recv(110905)",
-                                   "<ZZNetAdapter | msgFilter - msgId(1116421) filter unregistered."));
+    EXPECT_THAT(lines,
+                ElementsAre("<NetWorkBridge | throughRecMsg - recv(110905)",
+                            "<ZZNetAdapter | msgFilter - msgId(1116421) filter unregistered."));
 }
 
 TEST_F(NetWorkBridgeTest, UnheardMessagesPrintTheUnregisteredLine)
@@ -352,29 +363,32 @@ TEST_F(NetWorkBridgeTest, UnheardMessagesPrintTheUnregisteredLine)
     layer::zuzuOnMessage(rt, *intMessage(kId, 1));
     layer::zuzuOnMessage(rt, *intMessage(0x000001, 1));  // no reader at all
     layer::zuzuOnRootMessage(rt, *rootMessage(kId, 0));
-    EXPECT_THAT(lines, ElementsAre("<NetWorkBridge | throughRecMsg - recv(110905)",
-                                   "<NetWorkBridge | throughRecMsg - recv(1)",
-                                   "<ZZNetAdapter | rootMsgFilter - msgId(1116421) filter unregistered."));
+    EXPECT_THAT(lines,
+                ElementsAre("<NetWorkBridge | throughRecMsg - recv(110905)", "<NetWorkBridge | throughRecMsg - recv(1)",
+                            "<ZZNetAdapter | rootMsgFilter - msgId(1116421) filter unregistered."));
     EXPECT_THAT(heard, ElementsAre("read A"));
 
     adapter->unregisterMsgId(kId, "t", ownerB);
     lines.clear();
     layer::zuzuOnMessage(rt, *intMessage(kId, 1));
-    EXPECT_THAT(lines, ElementsAre("<NetWorkBridge | throughRecMsg - recv(110905)",
-                                   "<ZZNetAdapter | msgFilter - msgId(1116421) filter unregistered."));
+    EXPECT_THAT(lines,
+                ElementsAre("<NetWorkBridge | throughRecMsg - recv(110905)",
+                            "<ZZNetAdapter | msgFilter - msgId(1116421) filter unregistered."));
 }
 
 TEST_F(NetWorkBridgeTest, BadArgumentsAtTheEntryPointsAndRegistrations)
 {
     rt.global("zuzuOnMessage").call({rt::Value("not a buffer")});
     rt.global("zuzuOnMessage").call({});
-    EXPECT_THAT(lines, ElementsAre("<NetWorkBridge | throughRecMsg - parameter is error",
-                                   "<NetWorkBridge | throughRecMsg - parameter is error"));
+    EXPECT_THAT(lines,
+                ElementsAre("<NetWorkBridge | throughRecMsg - parameter is error",
+                            "<NetWorkBridge | throughRecMsg - parameter is error"));
     EXPECT_THROW(rt.global("zuzuOnRootMessage").call({rt::Value(5)}), rt::AssertionError);
 
     const rt::ObjectPtr none;
     EXPECT_THROW(bridge->setMsgReadReflex(kId, intReader("A"), none), rt::AssertionError);
-    EXPECT_THROW(bridge->setMsgWriterReflex(kId, [](const rt::ValueList&) { return zz::ZZBufferPtr(); }, none),
+    EXPECT_THROW(bridge->setMsgWriterReflex(
+                     kId, [](const rt::ValueList&) { return zz::ZZBufferPtr(); }, none),
                  rt::AssertionError);
     EXPECT_THROW(bridge->setMsgReadReflex(kId, nullptr, ownerA), rt::AssertionError);
     EXPECT_THROW(adapter->registerMsgId(kId, hear("x"), "t", none), rt::AssertionError);
@@ -386,7 +400,8 @@ TEST_F(NetWorkBridgeTest, BadArgumentsAtTheEntryPointsAndRegistrations)
 TEST_F(NetWorkBridgeTest, EntriesOfAnOwnerThatIsGoneAreSkipped)
 {
     bridge->setMsgReadReflex(kId, intReader("A"), ownerA);
-    bridge->setMsgWriterReflex(kId, [](const rt::ValueList&) { return zz::ZZBuffer::create(); }, ownerA);
+    bridge->setMsgWriterReflex(
+        kId, [](const rt::ValueList&) { return zz::ZZBuffer::create(); }, ownerA);
     adapter->registerMsgId(kId, hear("cbA"), "t", ownerA);
     adapter->registerRootMsgId(kId, hear("rootA"), "t", ownerA);
     ownerA.reset();
@@ -454,7 +469,8 @@ TEST_F(NetWorkBridgeTest, RootMessageWithoutTheBridgeIsDroppedWithALine)
     adapter->registerRootMsgId(kId, hear("root"), "t", ownerA);
     rt.removeGlobal("NetWorkBridge");
     layer::zuzuOnRootMessage(rt, *rootMessage(kId, 0));
-    EXPECT_THAT(lines, ElementsAre("<NetWorkBridge | zuzuOnRootMessage - NetWorkBridge is absent, msgId(110905) dropped"));
+    EXPECT_THAT(lines,
+                ElementsAre("<NetWorkBridge | zuzuOnRootMessage - NetWorkBridge is absent, msgId(110905) dropped"));
     EXPECT_THAT(heard, IsEmpty());
 }
 

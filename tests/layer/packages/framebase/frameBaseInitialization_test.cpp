@@ -46,10 +46,11 @@ TEST(HexColour, OtherTextsFailNamingTheText)
 
 TEST(CreatEnumTable, NumbersFromTheStart)
 {
-    const std::vector<std::string> names = {
-        "e_type_ddz",   "e_type_maJiang",   "e_type_douNiu", "e_type_diPai",   "e_type_dePu",  "e_type_chat_dataHandle",
-        "e_type_chat",  "e_type_activity",  "e_type_guess",  "e_type_Exchange", "e_type_BuildInEx", "e_type_777",
-        "e_type_ysz",   "e_type_fruit",     "e_type_hongbao", "e_type_tiger100"};
+    const std::vector<std::string> names
+        = {"e_type_ddz",   "e_type_maJiang",         "e_type_douNiu",    "e_type_diPai",
+           "e_type_dePu",  "e_type_chat_dataHandle", "e_type_chat",      "e_type_activity",
+           "e_type_guess", "e_type_Exchange",        "e_type_BuildInEx", "e_type_777",
+           "e_type_ysz",   "e_type_fruit",           "e_type_hongbao",   "e_type_tiger100"};
     const auto table = CreatEnumTable(names, 1);
     ASSERT_EQ(table.size(), names.size());
     for (std::size_t i = 0; i < names.size(); ++i)

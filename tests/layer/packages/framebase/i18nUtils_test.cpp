@@ -37,8 +37,9 @@ TEST_F(I18nTest, NonTextArgumentsGiveNothing)
     i18n().load("app.string", "zh");
     EXPECT_EQ(i18n().get("str_common", 5), std::nullopt);
     EXPECT_EQ(i18n().get(rt::Value(), "comm_sure"), std::nullopt);
-    EXPECT_THAT(lines, ElementsAre("[ZuZuLog]/error - params must been string type",
-                                    "[ZuZuLog]/error - params must been string type"));
+    EXPECT_THAT(lines,
+                ElementsAre("[ZuZuLog]/error - params must been string type",
+                            "[ZuZuLog]/error - params must been string type"));
 }
 
 TEST_F(I18nTest, FailedLoadLeavesNoTable)

@@ -53,7 +53,8 @@ protected:
         addModule("viewsA.Main", [](rt::Runtime&) -> rt::Value { return layer::defineView<ViewOfA>("Main"); });
         addModule("viewsB.Main", [](rt::Runtime&) -> rt::Value { return layer::defineView<ViewOfB>("Main"); });
         addModule("viewsB.Other", [](rt::Runtime&) -> rt::Value { return layer::defineView<ViewOfB>("Other"); });
-        addModule("viewsA.MainScene", [](rt::Runtime&) -> rt::Value { return layer::defineView<ViewOfA>("MainScene"); });
+        addModule("viewsA.MainScene",
+                  [](rt::Runtime&) -> rt::Value { return layer::defineView<ViewOfA>("MainScene"); });
         addModule("viewsA.Broken", [](rt::Runtime&) -> rt::Value { throw rt::AssertionError("boom"); });
         addModule("viewsA.Needy", [](rt::Runtime& r) -> rt::Value { return r.require("no.such.module"); });
         addModule("viewsB.Broken", [](rt::Runtime&) -> rt::Value { return layer::defineView<ViewOfB>("Broken"); });

@@ -91,8 +91,9 @@ TEST_F(ViewBaseTest, AResourceFileThatDoesNotLoadFailsTheCreation)
             cls->create(rt);
             ADD_FAILURE() << file;
         } catch (const rt::AssertionError& e) {
-            EXPECT_EQ(std::string(e.what()), std::string("ViewBase:createResoueceNode() - load resouce node from file \"") +
-                                                 file + "\" failed");
+            EXPECT_EQ(std::string(e.what()),
+                      std::string("ViewBase:createResoueceNode() - load resouce node from file \"") + file
+                          + "\" failed");
         }
     }
 }
@@ -126,11 +127,11 @@ TEST_F(ViewBaseTest, BindingNeedsAResourceNodeAndKnownOperations)
 TEST_F(ViewBaseTest, BindingStoresChildrenAndRoutesTouchesOnThem)
 {
     auto cls = layer::defineView<CountingView>(
-        "CountingView", {.RESOURCE_FILENAME = "view.json",
-                         .RESOURCE_BINDING = layer::ResourceBinding{
-                             {"okButton", {"okButton_", {{"touch", "onOk"}, {"click", "onOk"}}}},
-                             {"title", {"title_", {}}},
-                             {"absent", {"absent_", {}}}}});
+        "CountingView",
+        {.RESOURCE_FILENAME = "view.json",
+         .RESOURCE_BINDING = layer::ResourceBinding{{"okButton", {"okButton_", {{"touch", "onOk"}, {"click", "onOk"}}}},
+                                                    {"title", {"title_", {}}},
+                                                    {"absent", {"absent_", {}}}}});
     auto view = std::static_pointer_cast<CountingView>(cls->create(rt));
     EXPECT_EQ(view->getBoundNode("okButton_"), view->getResourceNode()->getChildByName("okButton"));
     EXPECT_EQ(view->getBoundNode("title_"), view->getResourceNode()->getChildByName("title"));
@@ -169,8 +170,8 @@ TEST_F(ViewBaseTest, ShowWithSceneStartsTheDirectorThenGoesThroughTheHost)
 
 TEST_F(ViewBaseTest, TouchAfterTheViewIsGoneDoesNothing)
 {
-    auto cls = layer::defineView<CountingView>(
-        "CountingView", {.RESOURCE_FILENAME = "view.json", .RESOURCE_BINDING = okBinding()});
+    auto cls = layer::defineView<CountingView>("CountingView",
+                                               {.RESOURCE_FILENAME = "view.json", .RESOURCE_BINDING = okBinding()});
     auto view = std::static_pointer_cast<CountingView>(cls->create(rt));
     auto button = view->getBoundNode("okButton_");
     auto scene = engine::Scene::create();

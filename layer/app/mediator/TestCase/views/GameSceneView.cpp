@@ -36,7 +36,8 @@ void GameSceneView::onPlayerDead()
     engine::Director& director = rt_.engine().director();
     const engine::Size size = director.getVisibleSize();
     const engine::Vec2 centre{size.width / 2, size.height / 2};
-    auto text = engine::Label::createWithSystemFont(formatText("You killed %d bugs", gameView_->getKills()), "Arial", 96);
+    auto text
+        = engine::Label::createWithSystemFont(formatText("You killed %d bugs", gameView_->getKills()), "Arial", 96);
     text->setPosition(centre);
     addChild(text);
     if (auto exit = engine::Button::create(director, "ExitButton.png")) {

@@ -29,10 +29,10 @@ void cacheWalk(engine::Director& director, const GameView::BugLook& look)
     auto texture = director.getTextureCache().addImage(look.image);
     if (!texture)
         return;
-    auto animation = engine::Animation::createWithSpriteFrames(
-        {engine::SpriteFrame::create(texture, bugFrameRect(*texture, 1)),
-         engine::SpriteFrame::create(texture, bugFrameRect(*texture, 2))},
-        look.frameSeconds);
+    auto animation
+        = engine::Animation::createWithSpriteFrames({engine::SpriteFrame::create(texture, bugFrameRect(*texture, 1)),
+                                                     engine::SpriteFrame::create(texture, bugFrameRect(*texture, 2))},
+                                                    look.frameSeconds);
     director.getAnimationCache().addAnimation(std::move(animation), std::string(look.image));
 }
 
@@ -93,9 +93,8 @@ void GameView::showLives() { livesLabel_->setString(std::to_string(lives_)); }
 void GameView::start()
 {
     stop();
-    stepEntry_ = rt_.engine().director().getScheduler().schedule([this](float dt) { step(dt); }, 0,
-                                                                 engine::Scheduler::kRepeatForever, 0,
-                                                                 weak_from_this());
+    stepEntry_ = rt_.engine().director().getScheduler().schedule(
+        [this](float dt) { step(dt); }, 0, engine::Scheduler::kRepeatForever, 0, weak_from_this());
 }
 
 void GameView::stop()
@@ -144,11 +143,11 @@ void GameView::bugEnterHole(const std::shared_ptr<BugSprite>& bug)
 {
     std::erase(bugs_, bug);
     const auto turn = static_cast<float>(rt_.randomInteger(360, 720));
-    bug->runAction(engine::Sequence::create(
-        {engine::Spawn::create({engine::FadeOut::create(kEnterHoleSeconds),
-                                engine::ScaleTo::create(kEnterHoleSeconds, kEnterHoleScale),
-                                engine::RotateTo::create(kEnterHoleSeconds, turn)}),
-         engine::RemoveSelf::create()}));
+    bug->runAction(
+        engine::Sequence::create({engine::Spawn::create({engine::FadeOut::create(kEnterHoleSeconds),
+                                                         engine::ScaleTo::create(kEnterHoleSeconds, kEnterHoleScale),
+                                                         engine::RotateTo::create(kEnterHoleSeconds, turn)}),
+                                  engine::RemoveSelf::create()}));
     --lives_;
     showLives();
     rt_.engine().audio().play("BugEnterHole.wav");
@@ -163,9 +162,9 @@ void GameView::bugDead(const std::shared_ptr<BugSprite>& bug)
         dead->setPosition(bug->getPosition());
         dead->setRotation(bug->getRotation() + kDeadBugTurn);
         bugsLayer_->addChild(dead, ZORDER_DEAD_BUG);
-        dead->runAction(engine::Sequence::create({engine::DelayTime::create(kDeadBugDelay),
-                                                  engine::FadeOut::create(kDeadBugFade),
-                                                  engine::RemoveSelf::create()}));
+        dead->runAction(
+            engine::Sequence::create({engine::DelayTime::create(kDeadBugDelay), engine::FadeOut::create(kDeadBugFade),
+                                      engine::RemoveSelf::create()}));
     }
     std::erase(bugs_, bug);
     bug->removeFromParentAndCleanup();
@@ -198,8 +197,8 @@ rt::Value loadGameView(rt::Runtime& rt)
 {
     const auto manager = proxyMgr(rt);
     const rt::TablePtr registry = manager->getProxyRegistry();
-    const auto proxy =
-        std::dynamic_pointer_cast<ExampleProxy>(manager->retrieveProxy(detail::registryValue(registry, "EXAMPLE")));
+    const auto proxy
+        = std::dynamic_pointer_cast<ExampleProxy>(manager->retrieveProxy(detail::registryValue(registry, "EXAMPLE")));
     rt::check(proxy != nullptr, "GameView: the example proxy is not registered");
     auto cls = std::make_shared<GameViewClass>();
     static_cast<ViewClass&>(*cls) = *defineView<GameView>("GameView");

@@ -4,8 +4,8 @@
 #include "app/managers/ZZFacade.h"
 #include "app/views/StyleUIMgr.h"
 #include "engine/Button.h"
-#include "engine/Sprite.h"
 #include "engine/Engine.h"
+#include "engine/Sprite.h"
 #include "host/Host.h"
 
 namespace layer {
@@ -28,13 +28,15 @@ void MainScene::onCreate()
     }
     if (auto play = engine::Button::create(director, "PlayButton.png")) {
         play->setPosition(size.width / 2 + kButtonSpread, size.height / 2 - kButtonDrop);
-        play->addClickEventListener(
-            [&rt = rt_](const std::shared_ptr<engine::Widget>&) { facade(rt)->dispatchCustomEvent(ExampleEvents::GAME_ENTRY); });
+        play->addClickEventListener([&rt = rt_](const std::shared_ptr<engine::Widget>&) {
+            facade(rt)->dispatchCustomEvent(ExampleEvents::GAME_ENTRY);
+        });
         addChild(play);
     }
     if (auto back = engine::Button::create(director, "ExitButton.png")) {
         back->setPosition(size.width / 2 - kButtonSpread, size.height / 2 - kButtonDrop);
-        back->addClickEventListener([&rt = rt_](const std::shared_ptr<engine::Widget>&) { rt.host().gotoCppMainScene(); });
+        back->addClickEventListener(
+            [&rt = rt_](const std::shared_ptr<engine::Widget>&) { rt.host().gotoCppMainScene(); });
         addChild(back);
     }
     styleUIMgr(rt_)->dumpStyleInfo();

@@ -78,8 +78,8 @@ TEST_F(AuctionChatListTest, RowsAreAtLeast48HighElseTheMessagePlus20)
         float row;
         engine::Size label;
     } expected[] = {
-        {48, {0, 0}},      // no line at all
-        {50, {24, 30}},    // one line: 30 + 20
+        {48, {0, 0}},  // no line at all
+        {50, {24, 30}},  // one line: 30 + 20
         {110, {384, 90}},  // three lines
         {290, {384, 270}},  // nine lines
     };
@@ -145,11 +145,11 @@ TEST_F(AuctionChatListTest, ClosingRaisesTheEventOnceAfterLeavingAndStaysInTheAu
     page->addChild(chat);
     std::vector<std::size_t> heard;  // the arguments of each event
     bool leftFirst = false;
-    const auto listener = layer::facade(rt)->addCustomEventListener(
-        AuctionChatList::events::CLOSE_CHAT_EVENT, [&](engine::EventCustom& event) {
-            heard.push_back(event.userdata.size());
-            leftFirst = chat->getParent() == nullptr;
-        });
+    const auto listener = layer::facade(rt)->addCustomEventListener(AuctionChatList::events::CLOSE_CHAT_EVENT,
+                                                                    [&](engine::EventCustom& event) {
+                                                                        heard.push_back(event.userdata.size());
+                                                                        leftFirst = chat->getParent() == nullptr;
+                                                                    });
     EXPECT_STREQ(AuctionChatList::events::CLOSE_CHAT_EVENT, "CLOSE_CHAT_EVENT");
 
     tap(*chat->ui("btnClose"));

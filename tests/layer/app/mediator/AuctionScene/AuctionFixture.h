@@ -108,6 +108,9 @@ protected:
 };
 
 // A lot record, built field by field.
-inline layer::AuctionLotPtr lotOf(const layer::AuctionLot& lot) { return std::make_shared<const layer::AuctionLot>(lot); }
+inline layer::AuctionLotPtr lotOf(const layer::AuctionLot& lot)
+{
+    return std::make_shared<const layer::AuctionLot>(lot);
+}
 
 }  // namespace auction_testing

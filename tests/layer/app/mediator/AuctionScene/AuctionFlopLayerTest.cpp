@@ -2,9 +2,9 @@
 // from the lists it reads once, the chat ticker, the chat panel and the bid
 // popup.
 
+#include "app/mediator/AuctionScene/AuctionFlopLayer.h"
 #include "AuctionFixture.h"
 #include "app/mediator/AuctionScene/AuctionButtonAction.h"
-#include "app/mediator/AuctionScene/AuctionFlopLayer.h"
 #include "app/mediator/AuctionScene/AuctionItemAction.h"
 #include "app/mediator/AuctionScene/AuctionTitleBar.h"
 #include "engine/RichText.h"
@@ -13,8 +13,8 @@ namespace {
 
 using namespace auction_testing;
 using layer::AuctionFlopLayer;
-using ::testing::ElementsAre;
 using ::testing::Contains;
+using ::testing::ElementsAre;
 using ::testing::Not;
 using ::testing::StartsWith;
 
@@ -47,7 +47,8 @@ protected:
     }
     static std::shared_ptr<engine::ListView> pageList(const AuctionFlopLayer& room)
     {
-        return std::dynamic_pointer_cast<engine::ListView>(room.getTabRootLayer()->getChildByTag(layer::kTag_ListViewAll));
+        return std::dynamic_pointer_cast<engine::ListView>(
+            room.getTabRootLayer()->getChildByTag(layer::kTag_ListViewAll));
     }
     // Each row of the page's list as text: an all-bids row's rich line, or a
     // my-bids row's three cells joined by "|".
@@ -71,7 +72,8 @@ protected:
     }
     static std::string ticker(const AuctionFlopLayer& room)
     {
-        return room.uiAs<engine::Label>("chatNick")->getString() + ":" + room.uiAs<engine::Label>("chatMsg")->getString();
+        return room.uiAs<engine::Label>("chatNick")->getString() + ":"
+            + room.uiAs<engine::Label>("chatMsg")->getString();
     }
     bool ticking(const AuctionFlopLayer& room)
     {
@@ -147,9 +149,10 @@ TEST_F(AuctionFlopLayerTest, AllBidsPageShowsEveryBidOfTheLotInOrder)
 {
     auto flop = room();
     EXPECT_EQ(flop->getNowTabPageIndex(), layer::kTag_AllBid);
-    EXPECT_THAT(rows(*flop), ElementsAre("[小明]于26日10:20:41出价1.50元,唯一", "[阿花]于26日10:12:05出价0.88元,出局",
-                                         "[小明]于26日10:31:17出价2.01元,最低且唯一", "[小明]于26日10:45:09出价面议元,",
-                                         "[老王]于26日10:50:00出价3.00元,x"));
+    EXPECT_THAT(rows(*flop),
+                ElementsAre("[小明]于26日10:20:41出价1.50元,唯一", "[阿花]于26日10:12:05出价0.88元,出局",
+                            "[小明]于26日10:31:17出价2.01元,最低且唯一", "[小明]于26日10:45:09出价面议元,",
+                            "[老王]于26日10:50:00出价3.00元,x"));
     const auto row = pageList(*flop)->getItem(0);
     EXPECT_EQ(row->getContentSize(), (engine::Size{600, 50}));
     EXPECT_EQ(imageOf(row, ""), "Auction/auction_sp_rule_point.png");

@@ -10,11 +10,11 @@
 namespace {
 
 using namespace auction_testing;
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 using layer::AuctionItemAction;
 using layer::AuctionItemOver;
 using layer::AuctionLot;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 class AuctionItemCardsTest : public AuctionTest {
 protected:
@@ -83,14 +83,29 @@ TEST_F(AuctionItemCardsTest, MainCardShowsTheLookAndCountdownOfItsLot)
         {"waiting, under a day", waiting(endingIn(59)), false, "开拍 00:00:59后"},
         {"waiting, 23:59:59", waiting(endingIn(86399)), false, "开拍 23:59:59后"},
         {"waiting, past its start", waiting(endingIn(-5)), false, "开拍 00:00:00后"},
-        {"endTick before remaintime", open([] { auto l = endingIn(10); l.remaintime = 500; return l; }()), true,
-         "结束倒计时 0:0:10"},
+        {"endTick before remaintime", open([] {
+             auto l = endingIn(10);
+             l.remaintime = 500;
+             return l;
+         }()),
+         true, "结束倒计时 0:0:10"},
         {"remaintime only", waiting(remaining(3725)), false, "开拍 01:02:05后"},
         {"no time at all", open(AuctionLot{}), true, "结束倒计时 0:0:0"},
-        {"ended with a winner", [] { auto l = endingIn(59); l.Status = 1; l.AuctionState = 1; return l; }(), false,
-         "开拍 00:00:59后"},
-        {"state without status", [] { auto l = endingIn(59); l.AuctionState = 1; return l; }(), false,
-         "开拍 00:00:59后"},
+        {"ended with a winner",
+         [] {
+             auto l = endingIn(59);
+             l.Status = 1;
+             l.AuctionState = 1;
+             return l;
+         }(),
+         false, "开拍 00:00:59后"},
+        {"state without status",
+         [] {
+             auto l = endingIn(59);
+             l.AuctionState = 1;
+             return l;
+         }(),
+         false, "开拍 00:00:59后"},
         {"empty record", AuctionLot{}, false, "开拍 00:00:00后"},
     };
     for (const Case& c : cases) {
@@ -144,8 +159,12 @@ TEST_F(AuctionItemCardsTest, PeriodLabelShowsCharactersFiveToEight)
         const char* label;
     };
     const Case cases[] = {
-        {"2015100201", "第1002场"}, {std::nullopt, "第1002场"}, {"20151", "第1场"},
-        {"2015", "第场"},           {"", "第场"},               {"二〇一五年十月二日场", "第年十月二场"},
+        {"2015100201", "第1002场"},
+        {std::nullopt, "第1002场"},
+        {"20151", "第1场"},
+        {"2015", "第场"},
+        {"", "第场"},
+        {"二〇一五年十月二日场", "第年十月二场"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.period.value_or("absent"));
@@ -310,8 +329,9 @@ TEST_F(AuctionItemCardsTest, LotPicturesAreImagesUnderTheResources)
         lines.clear();
         EXPECT_EQ(layer::lotPicturePath(rt, c.picFile), c.shown);
         if (c.reported) {
-            EXPECT_THAT(lines, ElementsAre("<AuctionLot | picFile " + engine::quoteForDump(*c.picFile) +
-                                           " is not an image under the resources; the default picture is shown"));
+            EXPECT_THAT(lines,
+                        ElementsAre("<AuctionLot | picFile " + engine::quoteForDump(*c.picFile)
+                                    + " is not an image under the resources; the default picture is shown"));
         } else {
             EXPECT_THAT(lines, IsEmpty());
         }

@@ -4,12 +4,12 @@
 // buttons that do nothing, "--" for a value the record lacks, and a page that
 // hears nothing once it is cleaned up.
 
+#include "app/mediator/AuctionScene/AuctionItemDetailOver.h"
 #include "AuctionFixture.h"
 #include "app/managers/ZZFacade.h"
 #include "app/mediator/AuctionScene/AuctionButtonAction.h"
 #include "app/mediator/AuctionScene/AuctionChatList.h"
 #include "app/mediator/AuctionScene/AuctionItemAction.h"
-#include "app/mediator/AuctionScene/AuctionItemDetailOver.h"
 #include "app/mediator/AuctionScene/AuctionTitleBar.h"
 #include "app/views/UICircleNode.h"
 
@@ -212,12 +212,13 @@ TEST_F(AuctionItemDetailOverTest, EachAbsentValueShowsDashesWithOneLineAndThePag
     EXPECT_EQ(labelText(page, "userCount"), "--");
     EXPECT_EQ(labelText(page, "beginTime"), "--");
     EXPECT_EQ(labelText(page, "endTime"), "--");
-    EXPECT_THAT(lines, ::testing::UnorderedElementsAre(
-                           "<AuctionItemDetailOver | relateInfo - the lot has no LastPrice; \"--\" is shown",
-                           "<AuctionItemDetailOver | relateInfo - the lot has no SaleCount; \"--\" is shown",
-                           "<AuctionItemDetailOver | relateInfo - the lot has no userCount; \"--\" is shown",
-                           "<AuctionItemDetailOver | relateInfo - the lot has no BeginTime; \"--\" is shown",
-                           "<AuctionItemDetailOver | relateInfo - the lot has no EndTime; \"--\" is shown"));
+    EXPECT_THAT(lines,
+                ::testing::UnorderedElementsAre(
+                    "<AuctionItemDetailOver | relateInfo - the lot has no LastPrice; \"--\" is shown",
+                    "<AuctionItemDetailOver | relateInfo - the lot has no SaleCount; \"--\" is shown",
+                    "<AuctionItemDetailOver | relateInfo - the lot has no userCount; \"--\" is shown",
+                    "<AuctionItemDetailOver | relateInfo - the lot has no BeginTime; \"--\" is shown",
+                    "<AuctionItemDetailOver | relateInfo - the lot has no EndTime; \"--\" is shown"));
     EXPECT_NE(page->ui("btnChat"), nullptr);
     EXPECT_EQ(testing_support::collectNodes<layer::AuctionButtonAction>(page).size(), 1u);
     EXPECT_TRUE(page->clockTicks());

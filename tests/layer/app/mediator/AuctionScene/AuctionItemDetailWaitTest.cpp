@@ -2,9 +2,9 @@
 // record's texts, the lot's main card, "--" for a value the record lacks,
 // the clock on the timer toolkit and the way back to the hall.
 
+#include "app/mediator/AuctionScene/AuctionItemDetailWait.h"
 #include "AuctionFixture.h"
 #include "app/mediator/AuctionScene/AuctionItemAction.h"
-#include "app/mediator/AuctionScene/AuctionItemDetailWait.h"
 #include "app/mediator/AuctionScene/AuctionTitleBar.h"
 
 namespace {
@@ -128,12 +128,13 @@ TEST_F(AuctionItemDetailWaitTest, EachAbsentValueShowsDashesWithOneLineAndThePag
     EXPECT_EQ(labelText(page, "fee"), "--");
     EXPECT_EQ(labelText(page, "beginTime"), "--");
     EXPECT_EQ(labelText(page, "endTime"), "--");
-    EXPECT_THAT(lines, ::testing::UnorderedElementsAre(
-                           "<AuctionItemDetailWait | relateInfo - the lot has no BasePrice; \"--\" is shown",
-                           "<AuctionItemDetailWait | relateInfo - the lot has no MaxPrice; \"--\" is shown",
-                           "<AuctionItemDetailWait | relateInfo - the lot has no ChargeFee; \"--\" is shown",
-                           "<AuctionItemDetailWait | relateInfo - the lot has no BeginTime; \"--\" is shown",
-                           "<AuctionItemDetailWait | relateInfo - the lot has no EndTime; \"--\" is shown"));
+    EXPECT_THAT(lines,
+                ::testing::UnorderedElementsAre(
+                    "<AuctionItemDetailWait | relateInfo - the lot has no BasePrice; \"--\" is shown",
+                    "<AuctionItemDetailWait | relateInfo - the lot has no MaxPrice; \"--\" is shown",
+                    "<AuctionItemDetailWait | relateInfo - the lot has no ChargeFee; \"--\" is shown",
+                    "<AuctionItemDetailWait | relateInfo - the lot has no BeginTime; \"--\" is shown",
+                    "<AuctionItemDetailWait | relateInfo - the lot has no EndTime; \"--\" is shown"));
     EXPECT_NE(page->getCard(), nullptr);
     EXPECT_EQ(testing_support::collectNodes<layer::AuctionTitleBar>(page).size(), 1u);
     EXPECT_TRUE(page->clockTicks());
@@ -144,8 +145,9 @@ TEST_F(AuctionItemDetailWaitTest, EachAbsentValueShowsDashesWithOneLineAndThePag
     onlyMax.BasePrice.reset();
     auto second = AuctionItemDetailWait::create(rt, lotOf(onlyMax));
     EXPECT_EQ(labelText(second, "range"), "--") << "half a range is no range";
-    EXPECT_THAT(lines, ::testing::ElementsAre(
-                           "<AuctionItemDetailWait | relateInfo - the lot has no BasePrice; \"--\" is shown"));
+    EXPECT_THAT(
+        lines,
+        ::testing::ElementsAre("<AuctionItemDetailWait | relateInfo - the lot has no BasePrice; \"--\" is shown"));
 }
 
 TEST_F(AuctionItemDetailWaitTest, PricesAndFeesOutsideAnyAmountShowDashes)
@@ -156,9 +158,10 @@ TEST_F(AuctionItemDetailWaitTest, PricesAndFeesOutsideAnyAmountShowDashes)
     auto page = show(AuctionItemDetailWait::create(rt, lotOf(lot)));
     EXPECT_EQ(labelText(page, "range"), "--");
     EXPECT_EQ(labelText(page, "fee"), "--");
-    EXPECT_THAT(lines, ::testing::ElementsAre(
-                           "<AuctionItemDetailWait | relateInfo - BasePrice or MaxPrice is out of range; \"--\" is shown",
-                           "<AuctionItemDetailWait | relateInfo - ChargeFee is out of range; \"--\" is shown"));
+    EXPECT_THAT(lines,
+                ::testing::ElementsAre(
+                    "<AuctionItemDetailWait | relateInfo - BasePrice or MaxPrice is out of range; \"--\" is shown",
+                    "<AuctionItemDetailWait | relateInfo - ChargeFee is out of range; \"--\" is shown"));
 }
 
 TEST_F(AuctionItemDetailWaitTest, WithoutARecordThePageShowsAnEmptyOne)

@@ -129,8 +129,8 @@ TEST_F(AuctionOfferTest, NoticesShowTheirFixedTextsAndImages)
     const auto caption = [](const layer::AuctionLayer& popup) {
         return std::static_pointer_cast<engine::Button>(popup.ui("btnOk"))->getTitleText();
     };
-    for (const layer::AuctionLayer* popup : {static_cast<layer::AuctionLayer*>(confirm.get()),
-                                             static_cast<layer::AuctionLayer*>(result.get())}) {
+    for (const layer::AuctionLayer* popup :
+         {static_cast<layer::AuctionLayer*>(confirm.get()), static_cast<layer::AuctionLayer*>(result.get())}) {
         EXPECT_EQ(image(*popup, "frame"), "Auction/auction_frame_bg_yellow.png");
         EXPECT_EQ(popup->ui("frame")->getContentSize(), (engine::Size{665, 426}));
         EXPECT_EQ(image(*popup, "line"), "Auction/auction_sp_line2.png");
@@ -197,8 +197,10 @@ TEST_F(AuctionOfferTest, TitleLineAndThirdColumnFollowTheKind)
         {{2, "item1", 13.0, 14.0}, "在【item1】的竞拍中，您一共叫价14次", {"item1", "14"}, "时间"},
         {{1, "item1", std::nullopt, 14.0}, "在【item1】的竞拍中，共有124人参与竞价", {"item1", "124"}, "昵称"},
         {{std::nullopt, "item1", 13.0, std::nullopt}, "在【item1】的竞拍中，您一共叫价55次", {"item1", "55"}, "时间"},
-        {{1, std::nullopt, std::string("7"), std::nullopt}, "在【50元话费卡】的竞拍中，共有7人参与竞价",
-         {"50元话费卡", "7"}, "昵称"},
+        {{1, std::nullopt, std::string("7"), std::nullopt},
+         "在【50元话费卡】的竞拍中，共有7人参与竞价",
+         {"50元话费卡", "7"},
+         "昵称"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
@@ -215,15 +217,16 @@ TEST_F(AuctionOfferTest, RowsShowPriceStateAndTheKindsThirdColumnWithTheirDefaul
 {
     useDocument(kBids);
     auto all = AuctionOfferList::create(rt, {.Type = 1});
-    EXPECT_THAT(rows(*all), ElementsAre(ElementsAre("5.5元", "出局", "阿花"), ElementsAre("5元", "中拍", "老王"),
-                                        ElementsAre("9.80元", "唯一", "小明"),
-                                        ElementsAre("5.22元", "出局", AuctionOfferList::kNoNickname),
-                                        ElementsAre("5.22元", "出局", AuctionOfferList::kNoNickname)));
+    EXPECT_THAT(rows(*all),
+                ElementsAre(ElementsAre("5.5元", "出局", "阿花"), ElementsAre("5元", "中拍", "老王"),
+                            ElementsAre("9.80元", "唯一", "小明"),
+                            ElementsAre("5.22元", "出局", AuctionOfferList::kNoNickname),
+                            ElementsAre("5.22元", "出局", AuctionOfferList::kNoNickname)));
     auto mine = AuctionOfferList::create(rt);
-    EXPECT_THAT(rows(*mine), ElementsAre(ElementsAre("5.5元", "出局", "10:12:05"), ElementsAre("5元", "中拍", "10:20:41"),
-                                         ElementsAre("9.80元", "唯一", "10:31:17"),
-                                         ElementsAre("5.22元", "出局", "00:00:00"),
-                                         ElementsAre("5.22元", "出局", "00:00:00")));
+    EXPECT_THAT(rows(*mine),
+                ElementsAre(ElementsAre("5.5元", "出局", "10:12:05"), ElementsAre("5元", "中拍", "10:20:41"),
+                            ElementsAre("9.80元", "唯一", "10:31:17"), ElementsAre("5.22元", "出局", "00:00:00"),
+                            ElementsAre("5.22元", "出局", "00:00:00")));
     for (const auto& row : mine->getInfoList()->getItems())
         EXPECT_EQ(row->getContentSize(), (engine::Size{665, 46}));
 }
@@ -236,10 +239,10 @@ TEST_F(AuctionOfferTest, TheHighlightIsDecidedOnceForTheWholeList)
         std::optional<int> type;
         bool every;
     } cases[] = {
-        {1001, 1, true},              // the user holds the last bid: every row of all bids
-        {1001, 2, false},             // never in the user's own bids
+        {1001, 1, true},  // the user holds the last bid: every row of all bids
+        {1001, 2, false},  // never in the user's own bids
         {1001, std::nullopt, false},  //
-        {2002, 1, false},             // someone else's last bid: no row
+        {2002, 1, false},  // someone else's last bid: no row
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.userId);

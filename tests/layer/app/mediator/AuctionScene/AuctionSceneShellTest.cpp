@@ -86,8 +86,8 @@ TEST_F(AuctionSceneShellTest, ABadOrMissingDocumentIsReportedOnceAndTheAuctionSt
     useDocument(R"({"getInfoList": {"looptabInfo": [{"Name": 5}, {"Name": "ok"}]}})");
     ASSERT_EQ(proxy->getInfoList().looptabInfo.size(), 1u) << "a new path is read anew";
     EXPECT_EQ(proxy->getInfoList().looptabInfo[0]->Name, "ok");
-    EXPECT_EQ(printedCount("<AuctionSceneProxy | load - " + host.auctionDataPath +
-                           ": getInfoList.looptabInfo[1].Name: expected a text"),
+    EXPECT_EQ(printedCount("<AuctionSceneProxy | load - " + host.auctionDataPath
+                           + ": getInfoList.looptabInfo[1].Name: expected a text"),
               1u);
 }
 

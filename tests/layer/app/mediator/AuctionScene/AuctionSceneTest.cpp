@@ -1,10 +1,10 @@
 // Scene type 4 from the host's main entry to the bidding room on screen, and
 // back to the hall.
 
+#include "app/mediator/AuctionScene/AuctionScene.h"
 #include "AuctionFixture.h"
 #include "app/mediator/AuctionScene/AuctionFlopLayer.h"
 #include "app/mediator/AuctionScene/AuctionItemAction.h"
-#include "app/mediator/AuctionScene/AuctionScene.h"
 #include "app/mediator/AuctionScene/AuctionTitleBar.h"
 
 namespace {
@@ -17,8 +17,9 @@ TEST_F(AuctionSceneTest, SceneType4OpensOneSceneHoldingTheRoomWithItsTitleBarAnd
 {
     run(4);
     const auto& calls = host.callLog().lines();
-    ASSERT_EQ(std::count_if(calls.begin(), calls.end(), [](const std::string& l) { return l.rfind("openScene", 0) == 0; }),
-              1);
+    ASSERT_EQ(
+        std::count_if(calls.begin(), calls.end(), [](const std::string& l) { return l.rfind("openScene", 0) == 0; }),
+        1);
     auto scene = engine.director().getRunningScene();
     ASSERT_NE(scene, hall);
     ASSERT_EQ(scene->getChildren().size(), 1u);

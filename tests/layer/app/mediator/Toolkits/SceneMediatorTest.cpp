@@ -69,10 +69,7 @@ TEST_F(SceneMediatorTest, OpenSceneWithoutASceneFailsAndChangesNothing)
     host.callLog().clear();
 
     const rt::ValueList cases[] = {
-        {},
-        {rt::Value()},
-        {"Scene"},
-        {layer::nodeValue(engine::Node::create())},  // a node, not a scene
+        {}, {rt::Value()}, {"Scene"}, {layer::nodeValue(engine::Node::create())},  // a node, not a scene
     };
     for (const auto& args : cases) {
         EXPECT_THROW(raise(events::OPEN_SCENE, args), rt::AssertionError);

@@ -61,20 +61,38 @@ TEST(AuctionDocumentTest, ProblemsAreNamedAndOnlyTheBadPartIsLost)
     const Case cases[] = {
         {"member left out", R"({"getOfferList": {"looptabOffer": [{}]}})", {}, 0, 1},
         {"missing list", R"({"getInfoList": {}})", {"getInfoList.looptabInfo: missing"}, 0, 0},
-        {"list that is an object", R"({"getInfoList": {"looptabInfo": {"Name": "x"}}})",
-         {"getInfoList.looptabInfo: expected a list"}, 0, 0},
+        {"list that is an object",
+         R"({"getInfoList": {"looptabInfo": {"Name": "x"}}})",
+         {"getInfoList.looptabInfo: expected a list"},
+         0,
+         0},
         {"operation that is not an object", R"({"getInfoList": [1]})", {"getInfoList: expected an object"}, 0, 0},
-        {"field of the wrong type", R"({"getInfoList": {"looptabInfo": [{"Name": "a"}, {"endTick": "soon"}, {}]}})",
-         {"getInfoList.looptabInfo[2].endTick: expected a number"}, 2, 0},
-        {"element that is not a record", R"({"getInfoList": {"looptabInfo": [1, {"Name": "b"}]}})",
-         {"getInfoList.looptabInfo[1]: expected an object"}, 1, 0},
+        {"field of the wrong type",
+         R"({"getInfoList": {"looptabInfo": [{"Name": "a"}, {"endTick": "soon"}, {}]}})",
+         {"getInfoList.looptabInfo[2].endTick: expected a number"},
+         2,
+         0},
+        {"element that is not a record",
+         R"({"getInfoList": {"looptabInfo": [1, {"Name": "b"}]}})",
+         {"getInfoList.looptabInfo[1]: expected an object"},
+         1,
+         0},
         {"unknown Status is a number like any other", R"({"getInfoList": {"looptabInfo": [{"Status": 7}]}})", {}, 1, 0},
-        {"user id that is not whole", R"({"getOfferList": {"looptabOffer": [{"userID": 1.5}, {"userID": 2}]}})",
-         {"getOfferList.looptabOffer[1].userID: expected a whole number"}, 0, 1},
-        {"text form that is a list", R"({"getOfferList": {"looptabOffer": [{"Price": [1]}]}})",
-         {"getOfferList.looptabOffer[1].Price: expected a number or a text"}, 0, 0},
-        {"bad lastUserID keeps the bids", R"({"getOfferList": {"looptabOffer": [{}], "lastUserID": "me"}})",
-         {"getOfferList.lastUserID: expected a whole number"}, 0, 1},
+        {"user id that is not whole",
+         R"({"getOfferList": {"looptabOffer": [{"userID": 1.5}, {"userID": 2}]}})",
+         {"getOfferList.looptabOffer[1].userID: expected a whole number"},
+         0,
+         1},
+        {"text form that is a list",
+         R"({"getOfferList": {"looptabOffer": [{"Price": [1]}]}})",
+         {"getOfferList.looptabOffer[1].Price: expected a number or a text"},
+         0,
+         0},
+        {"bad lastUserID keeps the bids",
+         R"({"getOfferList": {"looptabOffer": [{}], "lastUserID": "me"}})",
+         {"getOfferList.lastUserID: expected a whole number"},
+         0,
+         1},
         {"malformed JSON", R"({"getInfoList": )", {}, 0, 0},
         {"not an object", R"([1, 2])", {"expected an object of the operations"}, 0, 0},
     };
@@ -96,8 +114,8 @@ TEST(AuctionDocumentTest, ProblemsAreNamedAndOnlyTheBadPartIsLost)
 TEST(AuctionDocumentTest, DeepNestingIsRefusedWithoutExhaustingTheStack)
 {
     const std::size_t depth = 100000;
-    const std::string deep = R"({"getInfoList": {"looptabInfo": [{"Name": )" + std::string(depth, '[') +
-                             std::string(depth, ']') + "}]}}";
+    const std::string deep
+        = R"({"getInfoList": {"looptabInfo": [{"Name": )" + std::string(depth, '[') + std::string(depth, ']') + "}]}}";
     std::vector<std::string> problems;
     const AuctionDocument doc = read(deep, problems);
     EXPECT_THAT(problems, ElementsAre("nested deeper than 64 levels"));

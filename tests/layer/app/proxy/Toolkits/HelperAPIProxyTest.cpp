@@ -39,8 +39,8 @@ protected:
             ASSERT_EQ(e.userdata.size(), 1u);
             const rt::Table* record = e.userdata[0].table();
             ASSERT_NE(record, nullptr);
-            results.push_back({*record->get("tag").text(), *record->get("result").boolean(),
-                               *record->get("content").text()});
+            results.push_back(
+                {*record->get("tag").text(), *record->get("result").boolean(), *record->get("content").text()});
         });
 
         server.routes().Get("/help/helpapi.jsp", [this](const httplib::Request& req, httplib::Response& res) {

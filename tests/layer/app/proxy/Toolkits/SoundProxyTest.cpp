@@ -150,9 +150,10 @@ TEST_F(SoundTest, EngineRefusalKeepsNothing)
     registry->paths[20000] = "scripts/src/app/mediator/TestCase/res/Missing.mp3";
     raise(ev::PLAY_BACKGROUND, {20000});
     raise(ev::PLAY_EFFECT, {20000});
-    EXPECT_THAT(lines, ElementsAre("scripts/src/app/mediator/TestCase/res/Missing.mp3",
-                                   "<SoundProxy | playBackground with id(20000) failure.",
-                                   "<SoundProxy | playEffect with id(20000) failure."));
+    EXPECT_THAT(lines,
+                ElementsAre("scripts/src/app/mediator/TestCase/res/Missing.mp3",
+                            "<SoundProxy | playBackground with id(20000) failure.",
+                            "<SoundProxy | playEffect with id(20000) failure."));
     EXPECT_TRUE(proxy->backgroundCached().empty());
     EXPECT_TRUE(proxy->effectCached().empty());
 }
@@ -262,8 +263,10 @@ TEST_F(SoundTest, BadVolumesAndFlagsFailAndChangeNothing)
         const char* request;
         rt::Value given;
     } cases[] = {
-        {ev::CHANGE_BACKGROUND_VOLUME, "loud"}, {ev::CHANGE_EFFECT_VOLUME, true},
-        {ev::CHANGE_EFFECT_VOLUME, nan},        {ev::CHANGE_SILENCE, 1},
+        {ev::CHANGE_BACKGROUND_VOLUME, "loud"},
+        {ev::CHANGE_EFFECT_VOLUME, true},
+        {ev::CHANGE_EFFECT_VOLUME, nan},
+        {ev::CHANGE_SILENCE, 1},
         {ev::CHANGE_SILENCE, "yes"},
     };
     for (const auto& c : cases)

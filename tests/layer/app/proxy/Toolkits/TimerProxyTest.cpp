@@ -56,7 +56,7 @@ struct TimingCase {
     float dt;
     int frames;
     std::vector<int> fires;  // frame numbers
-    bool alive;              // still there after the frames
+    bool alive;  // still there after the frames
 };
 
 class TimerTiming : public TimerProxyTest, public ::testing::WithParamInterface<TimingCase> {};
@@ -74,26 +74,28 @@ TEST_P(TimerTiming, FiresOnTheExpectedFrames)
 const std::optional<double> none;
 INSTANTIATE_TEST_SUITE_P(
     Rules, TimerTiming,
-    ::testing::Values(
-        TimingCase{"DefaultsFireOnceInTheFirstWalk", none, none, none, 0.25f, 4, {1}, false},
-        TimingCase{"Times2_3GivesThreeFires", 0.0, 2.3, none, 0.25f, 6, {1, 2, 3}, false},
-        TimingCase{"Times0_2GivesOneFire", 0.0, 0.2, none, 0.25f, 4, {1}, false},
-        TimingCase{"TimesMinus1NeverFinishes", 0.0, -1.0, none, 0.25f, 5, {1, 2, 3, 4, 5}, true},
-        TimingCase{"TimesMinus7NeverFinishes", 0.5, -7.0, none, 0.25f, 6, {2, 4, 6}, true},
-        TimingCase{"IntervalMinus1IsEveryFrame", -1.0, 3.0, none, 0.25f, 5, {1, 2, 3}, false},
-        TimingCase{"PeriodCountsFromTheLastFire", 0.5, 2.0, none, 0.25f, 6, {2, 4}, false},
-        TimingCase{"ThreeSecondFrameGivesOneFire", 1.0, 5.0, none, 3.0f, 1, {1}, true},
-        TimingCase{"LateFramesDoNotCatchUp", 1.0, 5.0, none, 3.0f, 3, {1, 2, 3}, true},
-        TimingCase{"DelayMinus2IsNoDelay", 0.0, 1.0, -2.0, 0.25f, 3, {1}, false},
-        TimingCase{"Delay0IsOneFrameLater", 0.0, 1.0, 0.0, 0.25f, 3, {2}, false},
-        TimingCase{"DelayFrameDoesNotCountTowardsTheInterval", 0.5, 1.0, 0.5, 0.25f, 5, {4}, false},
-        TimingCase{"DelayOvershootIsDropped", 0.5, 1.0, 0.25, 1.0f, 3, {2}, false}),
+    ::testing::Values(TimingCase{"DefaultsFireOnceInTheFirstWalk", none, none, none, 0.25f, 4, {1}, false},
+                      TimingCase{"Times2_3GivesThreeFires", 0.0, 2.3, none, 0.25f, 6, {1, 2, 3}, false},
+                      TimingCase{"Times0_2GivesOneFire", 0.0, 0.2, none, 0.25f, 4, {1}, false},
+                      TimingCase{"TimesMinus1NeverFinishes", 0.0, -1.0, none, 0.25f, 5, {1, 2, 3, 4, 5}, true},
+                      TimingCase{"TimesMinus7NeverFinishes", 0.5, -7.0, none, 0.25f, 6, {2, 4, 6}, true},
+                      TimingCase{"IntervalMinus1IsEveryFrame", -1.0, 3.0, none, 0.25f, 5, {1, 2, 3}, false},
+                      TimingCase{"PeriodCountsFromTheLastFire", 0.5, 2.0, none, 0.25f, 6, {2, 4}, false},
+                      TimingCase{"ThreeSecondFrameGivesOneFire", 1.0, 5.0, none, 3.0f, 1, {1}, true},
+                      TimingCase{"LateFramesDoNotCatchUp", 1.0, 5.0, none, 3.0f, 3, {1, 2, 3}, true},
+                      TimingCase{"DelayMinus2IsNoDelay", 0.0, 1.0, -2.0, 0.25f, 3, {1}, false},
+                      TimingCase{"Delay0IsOneFrameLater", 0.0, 1.0, 0.0, 0.25f, 3, {2}, false},
+                      TimingCase{"DelayFrameDoesNotCountTowardsTheInterval", 0.5, 1.0, 0.5, 0.25f, 5, {4}, false},
+                      TimingCase{"DelayOvershootIsDropped", 0.5, 1.0, 0.25, 1.0f, 3, {2}, false}),
     [](const ::testing::TestParamInfo<TimingCase>& c) { return std::string(c.param.label); });
 
 TEST_F(TimerProxyTest, TimesThatComeToZeroAreRefused)
 {
     for (double times : {0.0, -0.5, -0.99, -0.0}) {
-        EXPECT_EQ(timers->addTimer("zero", [] {}, 0.0, times), std::nullopt) << times;
+        EXPECT_EQ(timers->addTimer(
+                      "zero", [] {}, 0.0, times),
+                  std::nullopt)
+            << times;
         EXPECT_FALSE(timers->hasTimer("zero"));
     }
     EXPECT_EQ(printedCount("<TimerProxy | addTimer - times error with 0"), 4u);
@@ -143,7 +145,10 @@ TEST_F(TimerProxyTest, BadArgumentsFailTheAssertion)
 
 TEST_F(TimerProxyTest, StatesFollowTheWalk)
 {
-    ASSERT_TRUE(timers->addTimer("t", [] {}, 0.5, 2.0, 0.5).value());
+    ASSERT_TRUE(timers
+                    ->addTimer(
+                        "t", [] {}, 0.5, 2.0, 0.5)
+                    .value());
     auto status = [&] { return std::string(layer::timerStatusText(timers->findTimer("t")->_status)); };
     EXPECT_EQ(status(), "timer_init");
     frames(1, 0.25f);
@@ -160,10 +165,14 @@ TEST_F(TimerProxyTest, StatesFollowTheWalk)
 
     // The last fire runs before the timer is marked finished.
     std::string inside;
-    ASSERT_TRUE(timers->addTimer("once", [&] {
-        const layer::TimerRecord* once = timers->findTimer("once");
-        inside = std::string(layer::timerStatusText(once->_status)) + " " + std::to_string(once->_usedTimes);
-    }).value());
+    ASSERT_TRUE(timers
+                    ->addTimer("once",
+                               [&] {
+                                   const layer::TimerRecord* once = timers->findTimer("once");
+                                   inside = std::string(layer::timerStatusText(once->_status)) + " "
+                                       + std::to_string(once->_usedTimes);
+                               })
+                    .value());
     frames(1);
     EXPECT_EQ(inside, "timer_running 1");
 
@@ -178,11 +187,14 @@ TEST_F(TimerProxyTest, StatesFollowTheWalk)
 TEST_F(TimerProxyTest, LastFireSeesItsOwnTagUntilTheSweep)
 {
     std::vector<std::string> seen;
-    ASSERT_TRUE(timers->addTimer("once", [&] {
-        seen.push_back(timers->hasTimer("once") ? "has" : "gone");
-        const auto again = timers->addTimer("once", [] {});
-        seen.push_back(again ? (*again ? "re-added" : "refused") : "nothing");
-    }).value());
+    ASSERT_TRUE(timers
+                    ->addTimer("once",
+                               [&] {
+                                   seen.push_back(timers->hasTimer("once") ? "has" : "gone");
+                                   const auto again = timers->addTimer("once", [] {});
+                                   seen.push_back(again ? (*again ? "re-added" : "refused") : "nothing");
+                               })
+                    .value());
     frames(1);
     EXPECT_THAT(seen, ElementsAre("has", "refused"));
     EXPECT_FALSE(timers->hasTimer("once"));
@@ -210,14 +222,22 @@ TEST_F(TimerProxyTest, RemovingItsTagFirstLetsTheLastFireStartItAgain)
 TEST_F(TimerProxyTest, TimersRemovedInsideCallbacksAreNotUpdatedAgain)
 {
     std::vector<int> self, other, added;
-    ASSERT_TRUE(timers->addTimer("self", [&] {
-        self.push_back(frame);
-        timers->removeTimer("self");  // ends it whatever its count
-    }, 0.0, -1.0).value());
-    ASSERT_TRUE(timers->addTimer("killer", [&] {
-        timers->removeTimer("victim");
-        timers->addTimer("added", record(added));
-    }).value());
+    ASSERT_TRUE(timers
+                    ->addTimer(
+                        "self",
+                        [&] {
+                            self.push_back(frame);
+                            timers->removeTimer("self");  // ends it whatever its count
+                        },
+                        0.0, -1.0)
+                    .value());
+    ASSERT_TRUE(timers
+                    ->addTimer("killer",
+                               [&] {
+                                   timers->removeTimer("victim");
+                                   timers->addTimer("added", record(added));
+                               })
+                    .value());
     ASSERT_TRUE(timers->addTimer("victim", record(other), 0.0, -1.0).value());
     frames(3);
     EXPECT_THAT(self, ElementsAre(1));
@@ -247,20 +267,24 @@ TEST_F(TimerProxyTest, FailingCallbackDoesNotStopTheOthersNorFireForEver)
         frame = 0;
         std::vector<int> failing, before, after;
         ASSERT_TRUE(timers->addTimer("before", record(before), 0.0, 3.0).value());
-        ASSERT_TRUE(timers->addTimer("failing", [&, throwsStd = c.throwsStd] {
-            failing.push_back(frame);
-            if (throwsStd)
-                throw rt::AssertionError("timer broke");
-            throw 42;
-        }, 0.0, c.times).value());
+        ASSERT_TRUE(timers
+                        ->addTimer(
+                            "failing",
+                            [&, throwsStd = c.throwsStd] {
+                                failing.push_back(frame);
+                                if (throwsStd)
+                                    throw rt::AssertionError("timer broke");
+                                throw 42;
+                            },
+                            0.0, c.times)
+                        .value());
         ASSERT_TRUE(timers->addTimer("after", record(after), 0.0, 3.0).value());
         frames(3);
         EXPECT_EQ(failing, c.fires);
         EXPECT_THAT(before, ElementsAre(1, 2, 3));
         EXPECT_THAT(after, ElementsAre(1, 2, 3));
         EXPECT_FALSE(timers->hasTimer("failing"));
-        EXPECT_EQ(printedCount(c.throwsStd ? "timer broke" : "unknown error in a timer callback"),
-                  c.fires.size());
+        EXPECT_EQ(printedCount(c.throwsStd ? "timer broke" : "unknown error in a timer callback"), c.fires.size());
         EXPECT_EQ(printed("<TimerProxy | update - timer(failing) removed after an error."), c.removedLine);
         EXPECT_EQ(timers->timerCount(), 0u);
     }
@@ -273,12 +297,13 @@ TEST_F(TimerProxyTest, ReportOfAFailingCallbackTracesItsTimer)
     ASSERT_TRUE(timers->addTimer("engine", [] { throw std::invalid_argument("engine says no"); }).value());
     ASSERT_TRUE(timers->addTimer("other", [] { throw 42; }).value());
     frames(1);
-    const std::optional<std::string> log = engine.fileUtils().getDataFromFile(
-        engine.fileUtils().getWritablePath() + "razazava.log");
+    const std::optional<std::string> log
+        = engine.fileUtils().getDataFromFile(engine.fileUtils().getWritablePath() + "razazava.log");
     ASSERT_TRUE(log.has_value());
     EXPECT_THAT(*log, HasSubstr("SCRIPT ERROR: engine says no\nstack traceback:\n\tin timer 'engine'\n\n"));
-    EXPECT_THAT(*log, HasSubstr("SCRIPT ERROR: unknown error in a timer callback\nstack traceback:\n\tin timer "
-                                "'other'\n\n"));
+    EXPECT_THAT(*log,
+                HasSubstr("SCRIPT ERROR: unknown error in a timer callback\nstack traceback:\n\tin timer "
+                          "'other'\n\n"));
 }
 
 TEST_F(TimerProxyTest, FinalizerCancelsTheFrameEntry)
@@ -295,13 +320,19 @@ TEST_F(TimerProxyTest, FinalizerCancelsTheFrameEntry)
 TEST_F(TimerProxyTest, EntryEndsWithTheProxyAndAWalkCannotNest)
 {
     int fires = 0;
-    ASSERT_TRUE(timers->addTimer("nested", [&] {
-        ++fires;
-        EXPECT_THROW(timers->update(0.1f), rt::AssertionError);
-    }).value());
+    ASSERT_TRUE(timers
+                    ->addTimer("nested",
+                               [&] {
+                                   ++fires;
+                                   EXPECT_THROW(timers->update(0.1f), rt::AssertionError);
+                               })
+                    .value());
     frames(1);
     EXPECT_EQ(fires, 1);
-    ASSERT_TRUE(timers->addTimer("t", [&] { ++fires; }, 0.0, -1.0).value());
+    ASSERT_TRUE(timers
+                    ->addTimer(
+                        "t", [&] { ++fires; }, 0.0, -1.0)
+                    .value());
     timers.reset();
     frames(2);  // nothing left to walk, nothing crashes
     EXPECT_EQ(fires, 1);
@@ -311,12 +342,18 @@ TEST_F(TimerProxyTest, ManyRemovalsOutsideAWalkKeepTheOthers)
 {
     int fires = 0;
     for (int i = 0; i < 100; ++i)
-        ASSERT_TRUE(timers->addTimer("t" + std::to_string(i), [&] { ++fires; }, 0.0, -1.0).value());
+        ASSERT_TRUE(timers
+                        ->addTimer(
+                            "t" + std::to_string(i), [&] { ++fires; }, 0.0, -1.0)
+                        .value());
     for (int i = 0; i < 60; ++i)
         timers->removeTimer("t" + std::to_string(i));
     EXPECT_EQ(timers->timerCount(), 40u);
     for (int i = 0; i < 60; ++i)
-        EXPECT_TRUE(timers->addTimer("t" + std::to_string(i), [&] { fires += 100; }, 0.0, 1.0).value());
+        EXPECT_TRUE(timers
+                        ->addTimer(
+                            "t" + std::to_string(i), [&] { fires += 100; }, 0.0, 1.0)
+                        .value());
     frames(1);
     EXPECT_EQ(fires, 40 + 60 * 100);
     EXPECT_EQ(timers->timerCount(), 40u);
@@ -356,7 +393,10 @@ TEST_F(TimerProxyTest, RemovingATimerReleasesItsCallbackAtOnce)
     };
     // Enough timers that one removal outside a walk does not sweep.
     for (int i = 0; i < 4; ++i)
-        ASSERT_TRUE(timers->addTimer("keep" + std::to_string(i), [] {}, 0.0, -1.0).value());
+        ASSERT_TRUE(timers
+                        ->addTimer(
+                            "keep" + std::to_string(i), [] {}, 0.0, -1.0)
+                        .value());
 
     ASSERT_TRUE(timers->addTimer("outside", holding("outside"), 1.0, -1.0).value());
     timers->removeTimer("outside");
@@ -365,12 +405,18 @@ TEST_F(TimerProxyTest, RemovingATimerReleasesItsCallbackAtOnce)
     ASSERT_TRUE(timers->addTimer("other", holding("other"), 1.0, -1.0).value());
     bool alive = true;
     auto self = std::make_shared<OnDestroy>([&] { alive = false; });
-    ASSERT_TRUE(timers->addTimer("self", [&, held = std::move(self)] {
-        timers->removeTimer("other");
-        EXPECT_THAT(gone, ElementsAre("outside", "other")) << "another timer's callback goes at once";
-        timers->removeTimer("self");
-        EXPECT_TRUE(alive) << "a running callback stays until it returns";
-    }, 0.0, -1.0).value());
+    ASSERT_TRUE(timers
+                    ->addTimer(
+                        "self",
+                        [&, held = std::move(self)] {
+                            timers->removeTimer("other");
+                            EXPECT_THAT(gone, ElementsAre("outside", "other"))
+                                << "another timer's callback goes at once";
+                            timers->removeTimer("self");
+                            EXPECT_TRUE(alive) << "a running callback stays until it returns";
+                        },
+                        0.0, -1.0)
+                    .value());
     frames(1);
     EXPECT_FALSE(alive);
 
