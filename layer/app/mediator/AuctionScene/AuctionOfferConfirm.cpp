@@ -31,11 +31,6 @@ UiList layout()
          .color = ui::uiColor(ui::kGrey),
          .txt = "不再提示"},
         {.n = "line", .t = "sp", .x = 640, .y = 295, .res = {"Auction/auction_sp_line2.png"}},
-        {.n = "btnOk",
-         .t = "btn",
-         .x = 640,
-         .y = 220,
-         .res = {"Auction/auction_btn_red.png", "Auction/auction_btn_red.png"}},
     };
     list.insert(list.end(), own.begin(), own.end());
     return list;

@@ -17,8 +17,13 @@ AuctionOfferNotice::AuctionOfferNotice(rt::Runtime& rt, std::string_view moduleN
         throw rt::AssertionError(std::string("<") + who + " | create - the record needs price and quanNum");
 }
 
-void AuctionOfferNotice::buildNotice(const UiList& list)
+void AuctionOfferNotice::buildNotice(UiList list)
 {
+    list.push_back({.n = "btnOk",
+                    .t = "btn",
+                    .x = 640,
+                    .y = 220,
+                    .res = {"Auction/auction_btn_red.png", "Auction/auction_btn_red.png"}});
     buildUis(list);
     auction_popup::setCaption(ui("btnOk"), "好的", 30);
 }

@@ -20,8 +20,8 @@ public:
 protected:
     // A record without price or quanNum fails an assertion naming `who`.
     AuctionOfferNotice(rt::Runtime& rt, std::string_view moduleName, const AuctionOfferRecord& record, const char* who);
-    // Builds `list` and captions its OK button "btnOk".
-    void buildNotice(const UiList& list);
+    // Builds `list`, then the OK button "btnOk" below it, captioned "好的".
+    void buildNotice(UiList list);
     // The price line "lbPrice": `before` + the price + `after`; the coupon
     // line "lbQuan": `quanBefore` + quanNum + `quanAfter`.
     void writeLines(std::string_view before, std::string_view after, std::string_view quanBefore,

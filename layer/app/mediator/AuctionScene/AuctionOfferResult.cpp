@@ -25,11 +25,6 @@ UiList layout()
         {.n = "lbPrice", .t = "txt", .x = 640, .y = 360, .size = 26, .color = ui::uiColor(ui::kGrey)},
         {.n = "lbQuan", .t = "txt", .x = 640, .y = 320, .size = 26, .color = ui::uiColor(ui::kGrey)},
         {.n = "line", .t = "sp", .x = 640, .y = 285, .res = {"Auction/auction_sp_line2.png"}},
-        {.n = "btnOk",
-         .t = "btn",
-         .x = 640,
-         .y = 220,
-         .res = {"Auction/auction_btn_red.png", "Auction/auction_btn_red.png"}},
     };
     list.insert(list.end(), own.begin(), own.end());
     return list;
