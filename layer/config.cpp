@@ -1,5 +1,9 @@
 #include "layer/config.h"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace layer {
@@ -24,7 +28,10 @@ std::optional<engine::ResolutionPolicy> choosePolicy(engine::Size frame)
 int debugLevel(const rt::Runtime& rt)
 {
     const rt::Value& level = rt.global("DEBUG");
-    return level.isNumber() ? static_cast<int>(level.number()) : 2;
+    if (const std::int64_t* whole = level.integer())
+        return static_cast<int>(std::clamp<std::int64_t>(*whole, INT_MIN, INT_MAX));
+    const double number = level.isNumber() ? level.number() : std::nan("");
+    return std::isnan(number) ? 2 : static_cast<int>(std::clamp<double>(number, INT_MIN, INT_MAX));
 }
 
 const LogConfigParam& logConfig(const rt::Runtime& rt)

@@ -25,7 +25,8 @@ struct DesignResolutionConfig : rt::Object {
     engine::DesignResolution resolution;
 };
 
-// The debug level `DEBUG` (2 when unset).
+// The debug level `DEBUG`, its whole part (2 when unset or not a number; a
+// number beyond the range of int counts as the nearest end).
 int debugLevel(const rt::Runtime& rt);
 // The log settings; defaults when the configuration is not loaded.
 const LogConfigParam& logConfig(const rt::Runtime& rt);

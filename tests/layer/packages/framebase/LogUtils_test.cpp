@@ -3,9 +3,13 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include <climits>
+#include <cmath>
+#include <limits>
 #include <mutex>
 #include <source_location>
 
+#include "layer/config.h"
 #include "layer/packages/framebase/FrameBaseFixture.h"
 #include "runtime/Error.h"
 #include "support/LoopbackServer.h"
@@ -35,6 +39,20 @@ TEST_F(LogTest, CclogOnlyAtLevelThree)
     cclog(rt, "100%%");
     EXPECT_THAT(lines, ElementsAre("value 5, five, 5.00", "nil", "42", "1.5", "100%"));
     EXPECT_EQ(logText(), "value 5, five, 5.00\nnil\n42\n1.5\n100%\n");
+}
+
+TEST_F(LogTest, DebugLevelIsTheWholePartOfAnyNumber)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::vector<std::pair<rt::Value, int>> cases{
+        {rt::Value(), 2},           {rt::Value("3"), 2},          {rt::Value(3), 3},
+        {rt::Value(2.9), 2},        {rt::Value(-0.5), 0},         {rt::Value(1e300), INT_MAX},
+        {rt::Value(-inf), INT_MIN}, {rt::Value(std::nan("")), 2}, {rt::Value(std::int64_t{1} << 40), INT_MAX},
+    };
+    for (const auto& [value, level] : cases) {
+        rt.setGlobal("DEBUG", value);
+        EXPECT_EQ(debugLevel(rt), level) << value.toString();
+    }
 }
 
 TEST_F(LogTest, DynamicValuesFormatAsTheirKind)
