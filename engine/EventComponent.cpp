@@ -10,7 +10,7 @@ EventComponent::ListenerId EventComponent::addEventListener(std::string eventNam
 {
     rt::check(static_cast<bool>(listener), "EventComponent:addEventListener - listener must be a function");
     const ListenerId id = nextId_++;
-    entries_.push_back({id, std::move(eventName), std::make_shared<const Listener>(std::move(listener))});
+    entries_.push_back({id, std::move(eventName), std::make_unique<const Listener>(std::move(listener))});
     return id;
 }
 
@@ -19,24 +19,27 @@ void EventComponent::removeEventListener(ListenerId id)
     auto it = std::find_if(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id; });
     if (it == entries_.end() || !it->listener)
         return;
-    if (dispatchDepth_ > 0) {
-        // The running call keeps its own reference to the listener.
-        it->listener.reset();
-        hasRemoved_ = true;
-    } else {
+    if (dispatchDepth_ > 0)
+        retire(*it);
+    else
         entries_.erase(it);
-    }
 }
 
 void EventComponent::removeAllEventListeners()
 {
     if (dispatchDepth_ > 0) {
         for (auto& e : entries_)
-            e.listener.reset();
-        hasRemoved_ = true;
+            if (e.listener)
+                retire(e);
     } else {
         entries_.clear();
     }
+}
+
+void EventComponent::retire(Entry& entry)
+{
+    retired_.push_back(std::move(entry.listener));
+    hasRemoved_ = true;
 }
 
 void EventComponent::dispatchEvent(EventCustom& event)
@@ -60,8 +63,8 @@ void EventComponent::dispatchEvent(EventCustom& event)
         const Entry& entry = entries_[i];
         if (!entry.listener || entry.name != name)
             continue;
-        std::shared_ptr<const Listener> listener = entry.listener;
-        (*listener)(event);
+        // A listener removed while it runs stays alive in retired_.
+        (*entry.listener)(event);
     }
 }
 
@@ -75,6 +78,9 @@ void EventComponent::sweep()
 {
     std::erase_if(entries_, [](const Entry& e) { return !e.listener; });
     hasRemoved_ = false;
+    // Freed last: a listener's captures may call back into this component.
+    auto retired = std::move(retired_);
+    retired_.clear();
 }
 
 }  // namespace engine

@@ -40,12 +40,16 @@ private:
     struct Entry {
         ListenerId id;
         std::string name;
-        std::shared_ptr<const Listener> listener;  // null once removed
+        std::unique_ptr<const Listener> listener;  // null once removed
     };
 
+    // Removes the entry's listener; during a dispatch it is kept, since it
+    // may be the one running, and freed once the dispatch ends.
+    void retire(Entry& entry);
     void sweep();
 
     std::vector<Entry> entries_;
+    std::vector<std::unique_ptr<const Listener>> retired_;
     ListenerId nextId_ = 1;
     int dispatchDepth_ = 0;
     bool hasRemoved_ = false;

@@ -193,14 +193,18 @@ void NetWorkBridge::throughRecMsg(zz::ZZBuffer& buffer)
         record->set("msgId", msgId);
         record->set("msgTable", std::move(parsed));
         record->set("target", key);
-        auto event = engine::EventCustom::withLastingName(msgRecvName_, rt::ValueList{rt::Value(std::move(record))});
-        events_.dispatchEvent(event);
+        raise(msgRecvName_, std::move(record));
     }
 }
 
-void NetWorkBridge::dispatchRootMsg(rt::TablePtr data)
+void NetWorkBridge::dispatchRootMsg(rt::TablePtr data) { raise(rootMsgRecvName_, std::move(data)); }
+
+void NetWorkBridge::raise(const std::string& name, rt::TablePtr data)
 {
-    auto event = engine::EventCustom::withLastingName(rootMsgRecvName_, rt::ValueList{rt::Value(std::move(data))});
+    // Moved in: a list made from braces would copy the table's reference.
+    rt::ValueList userdata;
+    userdata.emplace_back(std::move(data));
+    auto event = engine::EventCustom::withLastingName(name, std::move(userdata));
     events_.dispatchEvent(event);
 }
 

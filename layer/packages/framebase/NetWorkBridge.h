@@ -104,6 +104,8 @@ private:
     template <class Fn>
     void prune(Lists<Fn>& lists, std::int32_t msgId);
     void info(std::string_view line) const;
+    // Raises the event with the one userdata table.
+    void raise(const std::string& name, rt::TablePtr data);
 
     rt::Runtime& rt_;
     // The event names, which every raised event refers to.

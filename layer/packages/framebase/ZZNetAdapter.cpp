@@ -47,6 +47,18 @@ void ZZNetAdapter::compact(EntryList& list)
 {
     std::erase_if(list.entries, [](const Entry& e) { return !e.callback; });
     list.dirty = false;
+    auto retired = std::move(list.retired);
+    list.retired.clear();
+}
+
+void ZZNetAdapter::retire(EntryList& list, CallbackPtr& callback)
+{
+    if (list.delivering > 0) {
+        list.retired.push_back(std::move(callback));
+        list.dirty = true;
+    } else {
+        callback.reset();
+    }
 }
 
 void ZZNetAdapter::dropStale(EntryList& list)
@@ -54,7 +66,7 @@ void ZZNetAdapter::dropStale(EntryList& list)
     // An entry whose owner is gone can never be delivered again.
     for (auto& entry : list.entries)
         if (entry.callback && entry.owner.expired()) {
-            entry.callback.reset();
+            retire(list, entry.callback);
             --list.live;
             list.dirty = true;
         }
@@ -80,16 +92,17 @@ void ZZNetAdapter::add(bool root, std::int32_t msgId, MsgCallback callback, std:
     EntryList& list = *it->second;
     dropStale(list);
     const OwnerKey key = ownerKey(target.get());
-    auto shared = std::make_shared<const MsgCallback>(std::move(callback));
+    auto owned = std::make_unique<const MsgCallback>(std::move(callback));
     for (auto& entry : list.entries) {
         if (entry.callback && entry.target == key && entry.tag == tag) {
             rt_.engine().console().print(fmt::format(
                 "<ZZNetAdapter | {} - msgId({}), tag({}) exist, change callback forcible", operation, msgId, tag));
-            entry.callback = std::move(shared);
+            retire(list, entry.callback);
+            entry.callback = std::move(owned);
             return;
         }
     }
-    list.entries.push_back({std::move(shared), std::string(tag), key, target});
+    list.entries.push_back({std::move(owned), std::string(tag), key, target});
     ++list.live;
 }
 
@@ -101,9 +114,7 @@ void ZZNetAdapter::removeFrom(EntryList& list, std::string_view tag, OwnerKey ke
     if (it == list.entries.end())
         return;
     if (list.delivering > 0) {
-        // The running delivery holds its own reference to the callback.
-        it->callback.reset();
-        list.dirty = true;
+        retire(list, it->callback);
     } else {
         list.entries.erase(it);
     }
@@ -202,8 +213,8 @@ void ZZNetAdapter::deliver(bool root, std::int32_t msgId, const rt::Value& msgTa
         const Entry& entry = list->entries[i];
         if (!entry.callback || (target && entry.target != *target) || entry.owner.expired())
             continue;
-        const std::shared_ptr<const MsgCallback> callback = entry.callback;
-        (*callback)(msgId, msgTable);
+        // A callback removed while it runs stays alive in the list's retired ones.
+        (*entry.callback)(msgId, msgTable);
     }
 }
 

@@ -56,8 +56,9 @@ public:
     std::size_t rootMsgEntryCount(std::int32_t msgId) const;
 
 private:
+    using CallbackPtr = std::unique_ptr<const MsgCallback>;
     struct Entry {
-        std::shared_ptr<const MsgCallback> callback;  // null once removed
+        CallbackPtr callback;  // null once removed
         std::string tag;
         OwnerKey target;
         std::weak_ptr<rt::Object> owner;
@@ -67,6 +68,9 @@ private:
         std::size_t live = 0;
         int delivering = 0;
         bool dirty = false;
+        // Callbacks removed or replaced during a delivery, which may be
+        // running; freed when the delivery ends.
+        std::vector<CallbackPtr> retired;
     };
     using Lists = std::map<std::int32_t, std::shared_ptr<EntryList>>;
     void add(bool root, std::int32_t msgId, MsgCallback callback, std::string_view tag, const rt::ObjectPtr& target);
@@ -77,6 +81,8 @@ private:
     // Removes the entries of owners that are gone.
     static void dropStale(EntryList& list);
     static void compact(EntryList& list);
+    // Takes the callback out of its entry, keeping it while a delivery runs.
+    static void retire(EntryList& list, CallbackPtr& callback);
     void deliver(bool root, std::int32_t msgId, const rt::Value& msgTable, const OwnerKey* target);
     void onBridgeEvent(bool root, engine::EventCustom& event);
     static std::size_t count(const Lists& lists, std::int32_t msgId);

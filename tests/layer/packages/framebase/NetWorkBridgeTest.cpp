@@ -331,6 +331,24 @@ TEST_F(NetWorkBridgeTest, CallbacksMayChangeTheEntriesOfTheIdBeingDelivered)
     EXPECT_EQ(adapter->msgEntryCount(kId), 2u);
 }
 
+TEST_F(NetWorkBridgeTest, CallbackReplacingItselfRunsToItsEnd)
+{
+    bridge->setMsgReadReflex(kId, intReader("A"), ownerA);
+    const std::string word = "old, then still running";
+    adapter->registerMsgId(
+        kId,
+        [this, word](std::int32_t id, const rt::Value&) {
+            adapter->registerMsgId(id, hear("new"), "t", ownerA);
+            heard.push_back(word);  // a capture of the replaced callback
+        },
+        "t", ownerA);
+
+    layer::zuzuOnMessage(rt, *intMessage(kId, 1));
+    layer::zuzuOnMessage(rt, *intMessage(kId, 2));
+    EXPECT_THAT(heard, ElementsAre("read A", word, "read A", "new 1116421 A 2"));
+    EXPECT_EQ(adapter->msgEntryCount(kId), 1u);
+}
+
 TEST_F(NetWorkBridgeTest, CallbackRemovingTheLastEntryDropsTheListOnce)
 {
     bridge->setMsgReadReflex(kId, intReader("A"), ownerA);
