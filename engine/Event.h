@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Node;
+
 class Event {
 public:
     enum class Type { Custom, Touch, Keyboard };
@@ -58,7 +60,8 @@ public:
     const std::string& getListenerId() const { return id_; }
     void setEnabled(bool enabled) { enabled_ = enabled; }
     bool isEnabled() const { return enabled_; }
-    bool isRegistered() const { return registered_; }
+    // Registered, and tied to no node or to one that still exists.
+    bool isRegistered() const { return registered_ && !(tied_ && target_.expired()); }
     // 0 for a listener registered with a node's scene-graph priority.
     int getFixedPriority() const { return priority_; }
 
@@ -72,6 +75,8 @@ private:
     std::string id_;
     bool enabled_ = true;
     bool registered_ = false;
+    bool tied_ = false;  // to target_, by scene-graph priority
+    std::weak_ptr<Node> target_;
     int priority_ = 0;
 };
 

@@ -88,10 +88,12 @@ void EventDispatcher::addEventListenerWithFixedPriority(const std::shared_ptr<Ev
     if (priority == 0) {
         throw std::invalid_argument("fixed priority 0 is not allowed");
     }
-    if (listener->registered_) {
+    if (listener->isRegistered()) {
         throw std::invalid_argument("event listener is already registered");
     }
     listener->priority_ = priority;
+    listener->tied_ = false;
+    listener->target_.reset();
     add(Slot{listener, false, false, {}, nullptr});
 }
 
@@ -104,10 +106,12 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(const std::shared_p
     if (!node) {
         throw std::invalid_argument("event listener node is null");
     }
-    if (listener->registered_) {
+    if (listener->isRegistered()) {
         throw std::invalid_argument("event listener is already registered");
     }
     listener->priority_ = 0;
+    listener->tied_ = true;
+    listener->target_ = node;
     auto& handles = node->listenerDispatchers_;
     std::erase_if(handles, [](const std::weak_ptr<EventDispatcher*>& h) { return h.expired(); });
     if (std::none_of(handles.begin(), handles.end(), [&](const auto& h) { return h.lock() == handle_; })) {
@@ -153,7 +157,7 @@ void EventDispatcher::markRemoved(Slot& slot)
 
 void EventDispatcher::removeEventListener(const std::shared_ptr<EventListener>& listener)
 {
-    if (!listener || !listener->registered_) {
+    if (!listener || !listener->isRegistered()) {
         return;
     }
     auto pending
@@ -170,7 +174,7 @@ void EventDispatcher::removeEventListener(const std::shared_ptr<EventListener>& 
     }
     ListenerVec& vec = it->second;
     auto slot = std::find_if(vec.slots.begin(), vec.slots.end(),
-                             [&](const Slot& s) { return !s.removed && s.listener == listener; });
+                             [&](const Slot& s) { return !s.removed && s.listener == listener && !nodeGone(s); });
     if (slot == vec.slots.end()) {
         return;
     }
@@ -207,7 +211,7 @@ void EventDispatcher::removeEventListenersForTarget(const Node* node)
             continue;
         }
         for (Slot& s : vec.slots) {
-            if (!s.removed && s.sceneGraph && s.nodeKey == node) {
+            if (!s.removed && s.sceneGraph && s.nodeKey == node && !nodeGone(s)) {
                 markRemoved(s);
             }
         }
@@ -270,7 +274,7 @@ void EventDispatcher::sweep()
     if (hasRemoved_) {
         for (auto it = listeners_.begin(); it != listeners_.end();) {
             ListenerVec& vec = it->second;
-            moveOutIf(vec.slots, dead, [](const Slot& s) { return s.removed; });
+            moveOutIf(vec.slots, dead, [](const Slot& s) { return s.removed || nodeGone(s); });
             vec.sceneGraphCount = static_cast<std::size_t>(
                 std::count_if(vec.slots.begin(), vec.slots.end(), [](const Slot& s) { return s.sceneGraph; }));
             it = vec.slots.empty() ? listeners_.erase(it) : std::next(it);
@@ -290,7 +294,10 @@ bool EventDispatcher::liveNodeListener(Slot& slot)
 {
     const std::shared_ptr<Node> node = slot.node.lock();
     if (!node) {
-        markRemoved(slot);  // the node is gone: drop its listener
+        // The node is gone: its listener goes at the next sweep. The listener
+        // itself is left alone; it may be registered again elsewhere.
+        slot.removed = true;
+        hasRemoved_ = true;
         return false;
     }
     return node->isRunning();

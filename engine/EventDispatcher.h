@@ -58,6 +58,18 @@ public:
     std::size_t listenerCount(std::string_view listenerId) const;
 
 private:
+    // A destroyed node's listeners are inert at once (their node is gone) and
+    // leave in one sweep when the outermost node destruction ends, so that a
+    // subtree of n nodes goes in O(n) rather than one pass over every listener
+    // per node.
+    friend class Node;
+    void nodeGone() { hasRemoved_ = true; }
+    void sweepGoneNodes()
+    {
+        if (dispatchDepth_ == 0)
+            sweep();
+    }
+
     struct StringHash {
         using is_transparent = void;
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
@@ -80,6 +92,7 @@ private:
     void add(Slot slot);
     static void insertSorted(ListenerVec& vec, Slot slot);
     void markRemoved(Slot& slot);
+    static bool nodeGone(const Slot& slot) { return slot.sceneGraph && slot.node.expired(); }
     void sweep();
     void dispatchPlain(ListenerVec& vec, Event& event);
     // The slot indices of `vec` in calling order, into `out`.

@@ -35,7 +35,44 @@ std::shared_ptr<Layout> Layout::create(Director& director, Size size)
     return layout;
 }
 
-ListView::ListView() : inner_(Node::create()) { setAnchorPoint({0, 0}); }
+// The inner container; it places the list's items when a reader of their
+// geometry needs them placed.
+class ListView::Inner final : public Node {
+public:
+    explicit Inner(ListView& list) : list_(&list) {}
+    bool pending() const { return isChildLayoutPending(); }
+    void setPending(bool pending) { setChildLayoutPending(pending); }
+    void detach()
+    {
+        list_ = nullptr;
+        setChildLayoutPending(false);
+    }
+    void setContentSize(Size size) override
+    {
+        // The pending placement is for the size the list gave it.
+        if (pending()) {
+            setChildLayoutPending(false);
+            layOutChildren();
+        }
+        Node::setContentSize(size);
+    }
+
+private:
+    void layOutChildren() override
+    {
+        if (list_) {
+            list_->placeItems();
+        }
+    }
+
+    ListView* list_;
+};
+
+ListView::ListView() : inner_(std::make_shared<Inner>(*this)) { setAnchorPoint({0, 0}); }
+
+ListView::~ListView() { inner().detach(); }
+
+ListView::Inner& ListView::inner() const { return static_cast<Inner&>(*inner_); }
 
 std::shared_ptr<ListView> ListView::create(Director& director)
 {
@@ -75,9 +112,25 @@ void ListView::pushBackCustomItem(const std::shared_ptr<Node>& item) { insertCus
 
 void ListView::insertCustomItem(const std::shared_ptr<Node>& item, std::size_t index)
 {
+    if (index < items_.size()) {
+        inner_->addChild(item);
+        items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(index), item);
+        doLayout();
+        return;
+    }
+    // An append: while the items wait to be placed their sizes are those the
+    // last measure summed, so the new one adds to the total.
+    const bool summed = inner().pending();
     inner_->addChild(item);
-    items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(std::min(index, items_.size())), item);
-    doLayout();
+    items_.push_back(item);
+    if (summed) {
+        const Size s = scaledSize(*item);
+        total_ += (direction_ == Direction::Vertical ? s.height : s.width) + (items_.size() > 1 ? margin_ : 0);
+    } else {
+        total_ = extentOfItems();
+    }
+    measure();
+    inner().setPending(true);
 }
 
 void ListView::removeItem(std::size_t index)
@@ -103,8 +156,9 @@ void ListView::removeAllItems()
 {
     const std::vector<std::shared_ptr<Node>> old = std::move(items_);
     items_.clear();
+    // The inner container holds only the items: one pass, not one search each.
+    inner_->removeAllChildren();
     for (const auto& item : old) {
-        inner_->removeChild(item);
         item->cleanup();
     }
     doLayout();
@@ -121,16 +175,34 @@ long ListView::getIndex(const std::shared_ptr<Node>& item) const
     return it == items_.end() ? -1 : static_cast<long>(it - items_.begin());
 }
 
-void ListView::doLayout()
+float ListView::extentOfItems() const
 {
-    const Size view = getContentSize();
     const bool vertical = direction_ == Direction::Vertical;
     float total = 0;
     for (std::size_t i = 0; i < items_.size(); ++i) {
         const Size s = scaledSize(*items_[i]);
         total += (vertical ? s.height : s.width) + (i > 0 ? margin_ : 0);
     }
-    setInnerContainerSize(vertical ? Size{view.width, total} : Size{total, view.height});
+    return total;
+}
+
+void ListView::doLayout()
+{
+    total_ = extentOfItems();
+    measure();
+    inner().setPending(false);
+    placeItems();
+}
+
+void ListView::measure()
+{
+    const Size view = getContentSize();
+    resizeInner(direction_ == Direction::Vertical ? Size{view.width, total_} : Size{total_, view.height});
+}
+
+void ListView::placeItems()
+{
+    const bool vertical = direction_ == Direction::Vertical;
     const Size inner = getInnerContainerSize();
     float cursor = vertical ? inner.height : 0;
     for (const auto& item : items_) {
@@ -159,6 +231,15 @@ void ListView::doLayout()
 
 void ListView::setInnerContainerSize(Size size)
 {
+    if (inner().pending()) {
+        inner().setPending(false);
+        placeItems();
+    }
+    resizeInner(size);
+}
+
+void ListView::resizeInner(Size size)
+{
     const Size view = getContentSize();
     const Size old = inner_->getContentSize();
     const Vec2 pos = inner_->getPosition();
@@ -168,7 +249,7 @@ void ListView::setInnerContainerSize(Size size)
     const float fromLeft = -pos.x;
     viewAtLayout_ = view;
     const Size grown{std::max(size.width, view.width), std::max(size.height, view.height)};
-    inner_->setContentSize(grown);
+    inner_->Node::setContentSize(grown);
     inner_->setPosition(-fromLeft, view.height - grown.height + fromTop);
     clampInner();
 }

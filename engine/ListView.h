@@ -6,8 +6,8 @@
 // swallows, touches on its rectangle, and reports clicks like any widget).
 //
 // ListView: a scrolling list of items (any nodes) in an inner container.
-// Layout (done at once whenever items, margin, gravity, direction or size
-// change, and again by doLayout / refreshView for items whose size changed):
+// Layout (whenever items, margin, gravity, direction or size change, and
+// again by doLayout / refreshView for items whose size changed):
 //   - vertical: items stacked from the top of the inner container in order,
 //     `itemsMargin` apart; the inner container is as wide as the view and as
 //     high as the items and margins, at least as high as the view. Items sit
@@ -16,6 +16,10 @@
 //     high as the view and at least as wide. Items are centred vertically by
 //     default (or at the top or bottom edge).
 //   Each item is placed by its bounding box (content size, scale, anchor).
+//   An appended item resizes the inner container at once; the items are
+//   placed when next observed (an item's geometry read or changed, a touch,
+//   the dump), so n appends cost O(n). What is observed is what placing them
+//   at every append would give.
 // Scroll position: the vertical percent is 0 when the inner container's top
 // edge is at the view's top and 100 when its bottom edge is at the view's
 // bottom; the horizontal percent is 0 at the left edge and 100 at the right.
@@ -59,6 +63,7 @@ public:
 
     static std::shared_ptr<ListView> create(Director& director);
     ListView();
+    ~ListView() override;
     const char* typeName() const override { return "ListView"; }
 
     void setDirection(Direction direction);
@@ -122,6 +127,15 @@ protected:
     void onDrag(Touch& touch) override;
 
 private:
+    class Inner;
+    Inner& inner() const;
+    // The items' extent along the direction, margins included.
+    float extentOfItems() const;
+    void resizeInner(Size size);
+    // Sizes the inner container for `total_`.
+    void measure();
+    void placeItems();
+
     // The inner container's position for a percent (vertical y, horizontal x).
     float innerYFor(float percent) const;
     float innerXFor(float percent) const;
@@ -131,6 +145,7 @@ private:
     std::shared_ptr<Node> inner_;
     std::vector<std::shared_ptr<Node>> items_;
     Size viewAtLayout_;
+    float total_ = 0;  // extentOfItems() as of the last measure
     Direction direction_ = Direction::Vertical;
     Gravity gravity_ = Gravity::Left;
     float margin_ = 0;

@@ -12,17 +12,45 @@ namespace engine {
 
 std::shared_ptr<Node> Node::create() { return std::make_shared<Node>(); }
 
+namespace {
+
+// Node destructions in progress on this thread, and the dispatchers that lost
+// listeners in them: swept once when the outermost destruction ends.
+struct Teardown {
+    int depth = 0;
+    std::vector<std::weak_ptr<EventDispatcher*>> dispatchers;
+};
+thread_local Teardown teardown;
+
+}  // namespace
+
 Node::~Node()
 {
+    ++teardown.depth;
     for (const auto& handle : listenerDispatchers_) {
         if (const auto dispatcher = handle.lock()) {
-            (*dispatcher)->removeEventListenersForTarget(this);
+            (*dispatcher)->nodeGone();
+            auto& seen = teardown.dispatchers;
+            if (std::none_of(seen.begin(), seen.end(), [&](const auto& h) { return h.lock() == dispatcher; })) {
+                seen.push_back(handle);
+            }
         }
     }
-    // Children that outlive their parent must not point at it.
+    // Children that outlive their parent must not point at it; the others go
+    // within this destruction.
     for (const auto& child : children_) {
         if (child->parent_ == this) {
             child->parent_ = nullptr;
+        }
+    }
+    children_.clear();
+    if (--teardown.depth == 0) {
+        const auto dispatchers = std::move(teardown.dispatchers);
+        teardown.dispatchers.clear();
+        for (const auto& handle : dispatchers) {
+            if (const auto dispatcher = handle.lock()) {
+                (*dispatcher)->sweepGoneNodes();
+            }
         }
     }
 }
@@ -83,6 +111,10 @@ void Node::removeChild(const std::shared_ptr<Node>& child)
     if (!child || child->parent_ != this) {
         return;
     }
+    // A child leaves where the pending layout puts it.
+    if (childLayoutPending_) {
+        runChildLayout();
+    }
     // `child` may refer to the slot that is erased below.
     std::shared_ptr<Node> keep = child;
     auto it = std::find(children_.begin(), children_.end(), keep);
@@ -108,6 +140,9 @@ void Node::removeFromParent()
 
 void Node::removeAllChildren()
 {
+    if (childLayoutPending_) {
+        runChildLayout();
+    }
     std::vector<std::shared_ptr<Node>> old;
     old.swap(children_);
     childrenDirty_ = false;
@@ -152,24 +187,35 @@ const std::vector<std::shared_ptr<Node>>& Node::getChildren() const
     return children_;
 }
 
-std::shared_ptr<Node> Node::getChildByTag(int tag) const
+// The first child in drawing order that matches, found without sorting the
+// children: a lookup between additions stays linear.
+template <class Match>
+std::shared_ptr<Node> Node::firstChildWhere(Match match) const
 {
-    for (const auto& child : getChildren()) {
-        if (child->tag_ == tag) {
+    const std::shared_ptr<Node>* best = nullptr;
+    for (const auto& child : children_) {
+        if (!match(*child)) {
+            continue;
+        }
+        if (!childrenDirty_) {
             return child;
         }
+        if (!best || child->localZOrder_ < (*best)->localZOrder_
+            || (child->localZOrder_ == (*best)->localZOrder_ && child->arrival_ < (*best)->arrival_)) {
+            best = &child;
+        }
     }
-    return nullptr;
+    return best ? *best : nullptr;
+}
+
+std::shared_ptr<Node> Node::getChildByTag(int tag) const
+{
+    return firstChildWhere([tag](const Node& child) { return child.tag_ == tag; });
 }
 
 std::shared_ptr<Node> Node::getChildByName(std::string_view name) const
 {
-    for (const auto& child : getChildren()) {
-        if (child->name_ == name) {
-            return child;
-        }
-    }
-    return nullptr;
+    return firstChildWhere([name](const Node& child) { return child.name_ == name; });
 }
 
 void Node::setLocalZOrder(int z)
@@ -240,8 +286,15 @@ std::uint8_t Node::getDisplayedOpacity() const
     return static_cast<std::uint8_t>(o);
 }
 
+void Node::runChildLayout()
+{
+    childLayoutPending_ = false;
+    layOutChildren();
+}
+
 AffineTransform Node::getNodeToParentTransform() const
 {
+    settleLayout();
     const Vec2 anchor = getAnchorPointInPoints();
     float cosR = 1;
     float sinR = 0;
@@ -311,6 +364,7 @@ void Node::numberInDrawOrder(std::uint32_t& next) const
 
 std::string Node::describeGeometry() const
 {
+    settleLayout();
     char geometry[160];
     std::snprintf(geometry, sizeof geometry, " tag=%d z=%d pos=(%g,%g) size=(%g,%g)", tag_, localZOrder_,
                   static_cast<double>(position_.x), static_cast<double>(position_.y),

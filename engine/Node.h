@@ -61,31 +61,75 @@ public:
     void setName(std::string name) { name_ = std::move(name); }
     const std::string& getName() const { return name_; }
 
-    void setPosition(Vec2 p) { position_ = p; }
-    void setPosition(float x, float y) { position_ = {x, y}; }
-    Vec2 getPosition() const { return position_; }
-    void setPositionX(float x) { position_.x = x; }
-    void setPositionY(float y) { position_.y = y; }
-    float getPositionX() const { return position_.x; }
-    float getPositionY() const { return position_.y; }
+    void setPosition(Vec2 p)
+    {
+        settleLayout();
+        position_ = p;
+    }
+    void setPosition(float x, float y) { setPosition({x, y}); }
+    Vec2 getPosition() const
+    {
+        settleLayout();
+        return position_;
+    }
+    void setPositionX(float x)
+    {
+        settleLayout();
+        position_.x = x;
+    }
+    void setPositionY(float y)
+    {
+        settleLayout();
+        position_.y = y;
+    }
+    float getPositionX() const { return getPosition().x; }
+    float getPositionY() const { return getPosition().y; }
     // Fractions of the content size; (0, 0) for a plain node.
-    void setAnchorPoint(Vec2 a) { anchor_ = a; }
+    void setAnchorPoint(Vec2 a)
+    {
+        settleLayout();
+        anchor_ = a;
+    }
     Vec2 getAnchorPoint() const { return anchor_; }
     Vec2 getAnchorPointInPoints() const { return {anchor_.x * contentSize_.width, anchor_.y * contentSize_.height}; }
-    void setIgnoreAnchorPointForPosition(bool ignore) { ignoreAnchor_ = ignore; }
+    void setIgnoreAnchorPointForPosition(bool ignore)
+    {
+        settleLayout();
+        ignoreAnchor_ = ignore;
+    }
     bool isIgnoreAnchorPointForPosition() const { return ignoreAnchor_; }
-    virtual void setContentSize(Size s) { contentSize_ = s; }
+    virtual void setContentSize(Size s)
+    {
+        settleLayout();
+        contentSize_ = s;
+    }
     Size getContentSize() const { return contentSize_; }
     void setVisible(bool v) { visible_ = v; }
     bool isVisible() const { return visible_; }
-    void setScale(float s) { scaleX_ = scaleY_ = s; }
-    void setScaleX(float s) { scaleX_ = s; }
-    void setScaleY(float s) { scaleY_ = s; }
+    void setScale(float s)
+    {
+        settleLayout();
+        scaleX_ = scaleY_ = s;
+    }
+    void setScaleX(float s)
+    {
+        settleLayout();
+        scaleX_ = s;
+    }
+    void setScaleY(float s)
+    {
+        settleLayout();
+        scaleY_ = s;
+    }
     // The x scale (the uniform scale when both are equal).
     float getScale() const { return scaleX_; }
     float getScaleX() const { return scaleX_; }
     float getScaleY() const { return scaleY_; }
-    void setRotation(float degrees) { rotation_ = degrees; }
+    void setRotation(float degrees)
+    {
+        settleLayout();
+        rotation_ = degrees;
+    }
     float getRotation() const { return rotation_; }
 
     // Colour and opacity. The displayed value multiplies in the displayed value
@@ -176,15 +220,31 @@ public:
     std::string dump() const;
 
 protected:
+    // A container that places its children lazily (a list view's inner
+    // container) marks itself pending; reading or changing a child's geometry
+    // (position, anchor, size, scale, rotation, transforms, the dump) first
+    // runs layOutChildren, so what is observed is what an eager layout gives.
+    void setChildLayoutPending(bool pending) { childLayoutPending_ = pending; }
+    bool isChildLayoutPending() const { return childLayoutPending_; }
+    virtual void layOutChildren() {}
+
     // describe() in parts: type, name, tag, z, position, size, hidden, scale,
     // rotation, shader program; then colour and opacity when not the defaults.
     std::string describeGeometry() const;
     void describeColor(std::string& line) const;
 
 private:
+    void settleLayout() const
+    {
+        if (parent_ && parent_->childLayoutPending_) [[unlikely]]
+            parent_->runChildLayout();
+    }
+    void runChildLayout();
     void checkNewChild(const std::shared_ptr<Node>& child) const;
     void insertChild(const std::shared_ptr<Node>& child, int localZOrder);
     void sortChildren() const;
+    template <class Match>
+    std::shared_ptr<Node> firstChildWhere(Match match) const;
     void dumpInto(std::string& out, int depth) const;
 
     friend class EventDispatcher;
@@ -216,6 +276,7 @@ private:
     bool ignoreAnchor_ = false;
     bool visible_ = true;
     bool running_ = false;
+    bool childLayoutPending_ = false;
     mutable std::uint32_t drawOrder_ = 0;
     std::function<void()> onEnterCallback_;
     std::function<void()> onExitCallback_;

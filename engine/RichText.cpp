@@ -16,14 +16,18 @@ void RichText::pushBackElement(RichTextRun run)
 {
     if (!std::isfinite(run.fontSize) || run.fontSize < 0)
         throw std::invalid_argument("RichText: the font size must be a finite number >= 0");
+    // The runs' size grows by the new run alone, as a sum over all runs in order would.
+    runsSize_.width += textLineWidth(run.text, run.fontSize);
+    runsSize_.height = std::max(runsSize_.height, textLineHeight(run.fontSize));
     runs_.push_back(std::move(run));
-    layout();
+    setContentSize(runsSize_);
 }
 
 void RichText::removeAllElements()
 {
     runs_.clear();
-    layout();
+    runsSize_ = {};
+    setContentSize(runsSize_);
 }
 
 std::string RichText::getText() const
@@ -32,17 +36,6 @@ std::string RichText::getText() const
     for (const RichTextRun& run : runs_)
         text += run.text;
     return text;
-}
-
-void RichText::layout()
-{
-    float width = 0;
-    float height = 0;
-    for (const RichTextRun& run : runs_) {
-        width += textLineWidth(run.text, run.fontSize);
-        height = std::max(height, textLineHeight(run.fontSize));
-    }
-    setContentSize({width, height});
 }
 
 std::string RichText::describe() const

@@ -36,9 +36,8 @@ public:
     std::string describe() const override;
 
 private:
-    void layout();
-
     std::vector<RichTextRun> runs_;
+    Size runsSize_;  // the runs' widths added up, by the tallest line height
 };
 
 }  // namespace engine
