@@ -33,6 +33,8 @@ void BaselineReporter::ReportRuns(const std::vector<Run>& runs)
         figure.unit = benchmark::GetTimeUnitString(run.time_unit);
         const auto allocs = run.counters.find("allocs");
         figure.allocs = allocs == run.counters.end() ? -1 : allocs->second.value;
+        const auto perItem = run.counters.find("per_item");
+        figure.perItem = perItem == run.counters.end() ? -1 : perItem->second.value;
     }
     ConsoleReporter::ReportRuns(runs);
 }
@@ -40,6 +42,14 @@ void BaselineReporter::ReportRuns(const std::vector<Run>& runs)
 void BaselineReporter::Finalize()
 {
     std::ostream& out = GetOutputStream();
+    reportRatios(out);
+    reportGrowth(out);
+    out.flush();
+    ConsoleReporter::Finalize();
+}
+
+void BaselineReporter::reportRatios(std::ostream& out) const
+{
     char line[160];
     bool header = false;
     for (const std::string& name : order_) {
@@ -72,8 +82,28 @@ void BaselineReporter::Finalize()
                       plainAllocs);
         out << line;
     }
-    out.flush();
-    ConsoleReporter::Finalize();
+}
+
+void BaselineReporter::reportGrowth(std::ostream& out) const
+{
+    char line[160];
+    bool header = false;
+    std::map<std::string, double> smallest;  // family -> per-item time at its first size
+    for (const std::string& name : order_) {
+        const Figure& f = figures_.at(name);
+        const auto slash = name.find('/');
+        if (f.perItem <= 0 || slash == std::string::npos)
+            continue;
+        const double first = smallest.try_emplace(name.substr(0, slash), f.perItem).first->second;
+        if (!header) {
+            out << "\nPer item as the input grows (CPU time per item, against the smallest size)\n";
+            std::snprintf(line, sizeof line, "%-34s %12s %8s\n", "figure", "per item", "growth");
+            out << line;
+            header = true;
+        }
+        std::snprintf(line, sizeof line, "%-34s %9.1f ns %7.2fx\n", name.c_str(), f.perItem * 1e9, f.perItem / first);
+        out << line;
+    }
 }
 
 }  // namespace bench_support

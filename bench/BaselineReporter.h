@@ -2,11 +2,14 @@
 // The console report, closed by a table that puts every figure beside its
 // plain-C++ baseline (the benchmark of the same name with "_Plain" after the
 // function name), with the ratio of their CPU times and the allocations per
-// operation of each. With repetitions the medians are compared.
+// operation of each. With repetitions the medians are compared. Families
+// whose runs report a "per_item" time (a benchmark over growing inputs) get
+// a second table: that time at each size against the smallest size.
 
 #include <benchmark/benchmark.h>
 
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,10 +21,14 @@ public:
     void Finalize() override;
 
 private:
+    void reportRatios(std::ostream& out) const;
+    void reportGrowth(std::ostream& out) const;
+
     struct Figure {
         double cpuTime = 0;
         std::string unit;
         double allocs = -1;  // -1: not counted
+        double perItem = -1;  // seconds; -1: not reported
         bool median = false;
     };
     std::map<std::string, Figure> figures_;

@@ -1,16 +1,44 @@
-// The benchmark program: Google Benchmark's console report, then the figures
-// beside their plain-C++ baselines.
+// The benchmark program: Google Benchmark's report in the format its flags
+// ask for; with the console format, closed by the figures beside their
+// plain-C++ baselines.
 #include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string_view>
 
 #include "BaselineReporter.h"
 
+namespace {
+
+// The display format that --benchmark_format (or BENCHMARK_FORMAT) names.
+std::string_view displayFormat(int argc, char** argv)
+{
+    constexpr std::string_view kFlag = "--benchmark_format=";
+    std::string_view format = "console";
+    if (const char* env = std::getenv("BENCHMARK_FORMAT"))
+        format = env;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg(argv[i]);
+        if (arg.starts_with(kFlag))
+            format = arg.substr(kFlag.size());
+    }
+    return format;
+}
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
+    const bool console = displayFormat(argc, argv) == "console";
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    bench_support::BaselineReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (console) {
+        bench_support::BaselineReporter reporter;
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+    } else {
+        benchmark::RunSpecifiedBenchmarks();
+    }
     benchmark::Shutdown();
     return 0;
 }

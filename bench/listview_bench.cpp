@@ -1,0 +1,70 @@
+// A list view of N rows built row by row, then observed once (the last row's
+// position): the cost per row must not grow with N. The plain twin stacks the
+// same rows, each on the heap, in a vector.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "AllocCounter.h"
+#include "BenchRuntime.h"
+#include "engine/ListView.h"
+
+namespace {
+
+constexpr engine::Size kRow{400, 30};
+
+void perRow(benchmark::State& state)
+{
+    state.counters["per_item"]
+        = benchmark::Counter(static_cast<double>(state.range(0)),
+                             benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_ListViewRows(benchmark::State& state)
+{
+    bench_support::BenchRuntime env;
+    engine::Director& director = env.engine.director();
+    const auto rows = static_cast<std::size_t>(state.range(0));
+    bench_support::AllocationsPerIteration allocs(state);
+    for (auto _ : state) {
+        auto list = engine::ListView::create(director);
+        list->setContentSize({400, 300});
+        list->setItemsMargin(2);
+        for (std::size_t i = 0; i < rows; ++i)
+            list->pushBackCustomItem(engine::Layout::create(director, kRow));
+        benchmark::DoNotOptimize(list->getItems().back()->getPosition());
+    }
+    perRow(state);
+}
+
+struct PlainRow {
+    engine::Size size;
+    engine::Vec2 position;
+};
+
+void BM_ListViewRows_Plain(benchmark::State& state)
+{
+    const auto rows = static_cast<std::size_t>(state.range(0));
+    bench_support::AllocationsPerIteration allocs(state);
+    for (auto _ : state) {
+        std::vector<std::unique_ptr<PlainRow>> list;
+        float total = 0;
+        for (std::size_t i = 0; i < rows; ++i) {
+            list.push_back(std::make_unique<PlainRow>(PlainRow{kRow, {}}));
+            total += kRow.height + (i > 0 ? 2 : 0);
+        }
+        float cursor = total;
+        for (const auto& row : list) {
+            row->position = {0, cursor - row->size.height};
+            cursor -= row->size.height + 2;
+        }
+        benchmark::DoNotOptimize(list.back()->position);
+    }
+    perRow(state);
+}
+
+BENCHMARK(BM_ListViewRows)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListViewRows_Plain)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
