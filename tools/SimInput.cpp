@@ -49,6 +49,36 @@ const std::string* shownText(const engine::Node& node)
     return nullptr;
 }
 
+// The last node in drawing order that `pick` gives for a node visible in the
+// world; null when it gives none.
+std::shared_ptr<engine::Node> lastPicked(const engine::Node& root,
+                                         const std::function<const engine::Node*(const engine::Node&)>& pick)
+{
+    const engine::Node* picked = nullptr;
+    forEachInTreeOrder(root, [&](const engine::Node& node) {
+        if (!node.isVisibleInWorld()) {
+            return;
+        }
+        if (const engine::Node* p = pick(node)) {
+            picked = p;
+        }
+    });
+    return picked ? std::const_pointer_cast<engine::Node>(picked->shared_from_this()) : nullptr;
+}
+
+// A touch that begins and ends at `point`, as a finger's.
+void touchAt(engine::Director& director, engine::Vec2 point)
+{
+    director.injectTouch(engine::EventTouch::EventCode::Began, point);
+    director.injectTouch(engine::EventTouch::EventCode::Ended, point);
+}
+
+void touchCentre(engine::Director& director, const engine::Node& node)
+{
+    const engine::Size size = node.getContentSize();
+    touchAt(director, node.convertToWorldSpace({size.width / 2, size.height / 2}));
+}
+
 std::string lower(std::string_view s)
 {
     std::string out(s);
@@ -72,17 +102,23 @@ std::string restOf(std::istream& words)
 
 std::shared_ptr<engine::Node> findTapTarget(const engine::Node& root, std::string_view text)
 {
-    const engine::Node* target = nullptr;
-    forEachInTreeOrder(root, [&](const engine::Node& node) {
+    return lastPicked(root, [text](const engine::Node& node) -> const engine::Node* {
         const std::string* shown = shownText(node);
-        if (!shown || *shown != text || !node.isVisibleInWorld()) {
-            return;
-        }
-        if (const engine::Widget* touchable = nearestTouchable(&node)) {
-            target = touchable;
-        }
+        return shown && *shown == text ? nearestTouchable(&node) : nullptr;
     });
-    return target ? std::const_pointer_cast<engine::Node>(target->shared_from_this()) : nullptr;
+}
+
+std::shared_ptr<engine::Node> findLabel(const engine::Node& root, std::string_view text)
+{
+    return lastPicked(root, [text](const engine::Node& node) -> const engine::Node* {
+        const auto* label = dynamic_cast<const engine::Label*>(&node);
+        return label && label->getString() == text ? label : nullptr;
+    });
+}
+
+std::shared_ptr<engine::Node> findNamed(const engine::Node& root, std::string_view name)
+{
+    return lastPicked(root, [name](const engine::Node& node) { return node.getName() == name ? &node : nullptr; });
 }
 
 std::shared_ptr<engine::Widget> findTextInput(const engine::Node& root, long n)
@@ -101,17 +137,52 @@ std::shared_ptr<engine::Widget> findTextInput(const engine::Node& root, long n)
     return std::static_pointer_cast<engine::Widget>(std::const_pointer_cast<engine::Node>(found->shared_from_this()));
 }
 
+std::string touch(engine::Director& director, std::istream& words)
+{
+    const engine::Size screen = director.getVisibleSize();
+    std::string x;
+    std::string y;
+    if (!(words >> x >> y)) {
+        return "usage: touch X Y";
+    }
+    const auto px = decimalNumber(x, 0, screen.width);
+    if (!px) {
+        return "touch: not an x from 0 to " + std::to_string(static_cast<long>(screen.width)) + ": " + brief(x);
+    }
+    const auto py = decimalNumber(y, 0, screen.height);
+    if (!py) {
+        return "touch: not a y from 0 to " + std::to_string(static_cast<long>(screen.height)) + ": " + brief(y);
+    }
+    touchAt(director, {static_cast<float>(*px), static_cast<float>(*py)});
+    return {};
+}
+
 std::string tap(engine::Director& director, std::string_view text)
 {
     const auto scene = director.getRunningScene();
+    if (text.starts_with('#')) {
+        const std::string_view name = text.substr(1);
+        if (name.empty()) {
+            return "usage: tap #NAME";
+        }
+        const auto named = scene ? findNamed(*scene, name) : nullptr;
+        if (!named) {
+            return "tap: no visible node named " + engine::quoteForDump(brief(name));
+        }
+        touchCentre(director, *named);
+        return {};
+    }
+    if (text.empty()) {
+        return "usage: tap TEXT";
+    }
     auto target = scene ? findTapTarget(*scene, text) : nullptr;
+    if (!target && scene) {
+        target = findLabel(*scene, text);
+    }
     if (!target) {
         return "tap: no visible node with text " + engine::quoteForDump(brief(text));
     }
-    const engine::Size size = target->getContentSize();
-    const engine::Vec2 centre = target->convertToWorldSpace({size.width / 2, size.height / 2});
-    director.injectTouch(engine::EventTouch::EventCode::Began, centre);
-    director.injectTouch(engine::EventTouch::EventCode::Ended, centre);
+    touchCentre(director, *target);
     return {};
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The simulator's player input and host texts: `tap TEXT`, `type N TEXT`,
-// `key NAME` and `set zzstring:SECTION:KEY TEXT`. Each returns the text of an
+// The simulator's player input and host texts: `touch X Y`, `tap TEXT`,
+// `tap #NAME`, `type N TEXT`, `key NAME` and `set zzstring:SECTION:KEY TEXT`. Each returns the text of an
 // error line ("" when it went through); the simulator prints it after
 // "hallsim: " and goes on.
 
@@ -30,11 +30,20 @@ std::string restOf(std::istream& words);
 // touch on) or have a touchable ancestor, the last in drawing order; a node
 // counts as its nearest touchable ancestor-or-self. Null when none.
 std::shared_ptr<engine::Node> findTapTarget(const engine::Node& root, std::string_view text);
+// The last in drawing order of the visible labels whose text is `text`; null
+// when none.
+std::shared_ptr<engine::Node> findLabel(const engine::Node& root, std::string_view text);
+// The last in drawing order of the visible nodes named `name`; null when none.
+std::shared_ptr<engine::Node> findNamed(const engine::Node& root, std::string_view name);
 // The n-th (from 1) edit box or text field visible in the world, in tree
 // order; null when none.
 std::shared_ptr<engine::Widget> findTextInput(const engine::Node& root, long n);
 
-// A touch that begins and ends at the world centre of the tap target.
+// A touch that begins and ends at the screen point `x`, `y` of the rest of a
+// `touch` line, each within the visible size.
+std::string touch(engine::Director& director, std::istream& words);
+// A touch that begins and ends at the screen centre of the tap target, else of
+// the label with that text; "#NAME" is the node named NAME.
 std::string tap(engine::Director& director, std::string_view text);
 // The edit box or text field `n` receives the text as typed by the player.
 std::string type(engine::Director& director, long n, std::string_view text);

@@ -4,6 +4,7 @@
 #include <limits>
 #include <map>
 #include <sstream>
+#include <string_view>
 
 #include "app/managers/SampleRows.h"
 #include "app/managers/ZZFacade.h"
@@ -23,13 +24,41 @@ constexpr std::int64_t kLastClockSecond = 253402300799;
 // The largest decimal argument of `raise`.
 constexpr double kMaxDecimalArgument = 1e15;
 
-// "#" at the start of the line or after a blank starts a comment.
+// "#" at the start of the line or after a blank starts a comment, except the
+// one that begins the NAME of `tap #NAME`.
 std::string withoutComment(const std::string& line)
 {
-    for (std::size_t i = 0; i < line.size(); ++i)
+    constexpr std::string_view kTapByName = "tap #";
+    const std::size_t first = line.find_first_not_of(" \t");
+    const std::size_t from = first != std::string::npos && line.compare(first, kTapByName.size(), kTapByName) == 0
+        ? first + kTapByName.size()
+        : 0;
+    for (std::size_t i = from; i < line.size(); ++i)
         if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t'))
             return line.substr(0, i);
     return line;
+}
+
+// The first word after the arguments of a command that takes a fixed number of
+// them; "" when there is none or the command takes a text or a list.
+std::string wordPastArguments(const std::string& line)
+{
+    static const std::map<std::string, int, std::less<>> kArguments{
+        {"advance", 1}, {"debug", 1}, {"dump", 0},    {"key", 1},  {"open", 1}, {"quit", 0},  {"recv", 1},
+        {"resetup", 0}, {"run", 2},   {"samples", 0}, {"seed", 1}, {"set", 2},  {"touch", 2},
+    };
+    std::istringstream words(line);
+    std::string command;
+    words >> command;
+    const auto it = kArguments.find(command);
+    if (it == kArguments.end())
+        return {};
+    std::string w;
+    for (int i = 0; i < it->second && words >> w; ++i)
+        if (i == 0 && command == "set" && (w == "auction-data" || w.rfind("zzstring:", 0) == 0))
+            return {};
+    words >> w;
+    return words ? w : std::string();
 }
 
 std::string word(std::istream& words)
@@ -57,10 +86,16 @@ Simulator::Simulator(std::ostream& out, const std::filesystem::path& writableDir
 
 bool Simulator::execute(const std::string& rawLine)
 {
-    std::istringstream words(withoutComment(rawLine));
+    const std::string line = withoutComment(rawLine);
+    std::istringstream words(line);
     std::string command;
     if (!(words >> command))
         return true;
+    if (const std::string extra = wordPastArguments(line); !extra.empty()) {
+        error(command + ": extra argument: " + brief(extra));
+        out_.flush();
+        return true;
+    }
     if (command == "quit")
         return false;
     try {
@@ -110,6 +145,8 @@ void Simulator::run(const std::string& command, std::istream& words)
             return error("usage: set NAME VALUE");
         if (name.rfind("zzstring:", 0) == 0)
             return report(setZZString(host_, name, restOf(words)));
+        if (name == "auction-data")
+            return setAuctionData(restOf(words));
         const std::string value = word(words);
         if (value.empty())
             return error("usage: set NAME VALUE");
@@ -141,6 +178,8 @@ void Simulator::run(const std::string& command, std::istream& words)
         if (!entry.isFunction())
             return error("resetup: the layer has not run yet");
         entry.call();
+    } else if (command == "touch") {
+        report(touch(engine_.director(), words));
     } else if (command == "tap") {
         report(tap(engine_.director(), restOf(words)));
     } else if (command == "type") {
@@ -250,6 +289,14 @@ void Simulator::advance(std::istream& words)
         engine_.director().mainLoop(kFrame);
 }
 
+// FILE is the rest of the line, blanks and all.
+void Simulator::setAuctionData(const std::string& file)
+{
+    if (file.empty())
+        return error("usage: set auction-data FILE");
+    host_.auctionDataPath = std::filesystem::absolute(file).string();
+}
+
 // The engine's target platform; the layer reads it when it first runs.
 void Simulator::setPlatform(const std::string& value)
 {
@@ -278,8 +325,6 @@ void Simulator::setHostValue(const std::string& name, const std::string& value)
         bridge.*(it->second) = *number;
     } else if (name == "phone") {
         bridge.phoneNum = value;
-    } else if (name == "auction-data") {
-        host_.auctionDataPath = std::filesystem::absolute(value).string();
     } else if (name == "clock") {
         const auto seconds = wholeNumber(value, 0, kLastClockSecond);
         if (!seconds)

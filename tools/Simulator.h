@@ -39,6 +39,7 @@ private:
     void openPage(std::istream& words);
     void advance(std::istream& words);
     void raise(std::istream& words);
+    void setAuctionData(const std::string& file);
     void setPlatform(const std::string& value);
     void setHostValue(const std::string& name, const std::string& value);
     void root(std::istream& words);

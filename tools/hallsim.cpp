@@ -2,7 +2,9 @@
 // its argument or from standard input, and prints what the layer prints and
 // every call the layer makes on the host.
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -25,10 +27,15 @@ int main(int argc, char** argv)
     std::ifstream file;
     std::istream* in = &std::cin;
     if (argc > 1) {
+        std::error_code error;
+        if (std::filesystem::is_directory(argv[1], error)) {
+            std::cerr << "hallsim: cannot read " << argv[1] << ": it is a folder\n";
+            return 1;
+        }
         file.open(argv[1]);
         if (!file) {
-            std::cerr << "hallsim: cannot open " << argv[1] << "\n";
-            return 2;
+            std::cerr << "hallsim: cannot read " << argv[1] << ": " << std::strerror(errno) << "\n";
+            return 1;
         }
         in = &file;
     }
@@ -42,5 +49,9 @@ int main(int argc, char** argv)
     }
     std::error_code ignored;
     std::filesystem::remove_all(writable, ignored);
+    if (in->bad()) {
+        std::cerr << "hallsim: cannot read " << (argc > 1 ? argv[1] : "the standard input") << "\n";
+        return 1;
+    }
     return 0;
 }

@@ -227,7 +227,8 @@ def script_seeds():
     for path in sorted((ROOT / "tests" / "tools").glob("*.hallsim")) + sorted((ROOT / "tools" / "scripts").glob("*.hallsim")):
         seeds[f"{path.parent.name}-{path.stem}"] = path.read_text()
     seeds["auction"] = "set user-id 1001\nset clock 1443744000\nrun 4\ndump\nadvance 1\ndump\nresetup\nrun 4\n"
-    seeds["numbers"] = "run 11.9\nadvance 0x10\nadvance 1e300\nroot 110905 4294967296 99999 0\ntype 1.5 x\nrecv zz\n"
+    seeds["numbers"] = "run 11.9\nadvance 0x10\nadvance 1e300\nroot 110905 4294967296 99999 0\ntype 1.5 x\nrecv zz\ntouch 1281 5\ntouch 5 1e9\n"
+    seeds["touches"] = "set user-id 1001\nrun 4\ntouch 300 60\ntap #btnCloseChat\ntap #btnBid\ntap 我的叫价\ntap #btnOk\nopen auction-lots extra\ndump all\n"
     return seeds
 
 

@@ -9,6 +9,7 @@
 #include "engine/EditBox.h"
 #include "engine/Engine.h"
 #include "engine/EventListenerKeyboard.h"
+#include "engine/EventListenerTouch.h"
 #include "engine/Label.h"
 #include "engine/ScratchDir.h"
 #include "engine/TextField.h"
@@ -54,6 +55,29 @@ protected:
         return box;
     }
 
+    // A sprite-like node with a listener of its own that claims touches on it
+    // and logs where they end.
+    std::shared_ptr<engine::Node> touchPad(const std::string& name, engine::Vec2 at, engine::Size size)
+    {
+        auto pad = engine::Node::create();
+        pad->setName(name);
+        pad->setContentSize(size);
+        pad->setPosition(at);
+        auto listener = engine::EventListenerTouchOneByOne::create();
+        listener->setSwallowTouches(true);
+        engine::Node* raw = pad.get();
+        listener->onTouchBegan
+            = [raw](engine::Touch& touch, engine::Event&) { return raw->hitTest(touch.getLocation()); };
+        listener->onTouchEnded = [this, name](engine::Touch& touch, engine::Event&) {
+            const engine::Vec2 end = touch.getLocation();
+            log.push_back(name + " " + std::to_string(static_cast<int>(end.x)) + ","
+                          + std::to_string(static_cast<int>(end.y)));
+        };
+        director.getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, pad);
+        panel->addChild(pad);
+        return pad;
+    }
+
     engine_test::ScratchDir dir;
     engine::Engine eng{{dir.path() / "writable", LAYER_RES_DIR, {1280, 720}}};
     engine::Director& director = eng.director();
@@ -88,10 +112,83 @@ TEST_F(SimInputTest, TapFindsTheFrontMostWidgetByTitleOrLabel)
     EXPECT_EQ(hallsim::tap(director, "确  认"), "");
     EXPECT_TRUE(log.empty());
 
-    EXPECT_EQ(hallsim::tap(director, "温馨提示"), "tap: no visible node with text \"温馨提示\"");
     EXPECT_EQ(hallsim::tap(director, "确 认"), "tap: no visible node with text \"确 认\"");
+    EXPECT_EQ(hallsim::tap(director, ""), "usage: tap TEXT");
     confirm->setTouchEnabled(false);
     EXPECT_EQ(hallsim::findTapTarget(*scene, "确  认"), nullptr);
+}
+
+TEST_F(SimInputTest, TapFallsBackToTheCentreOfTheFrontMostLabel)
+{
+    // A tab: an image that listens for touches, its caption a label beside it.
+    touchPad("tabMine", {400, 300}, {300, 60});
+    auto caption = Label::createWithSystemFont("我的叫价", "Arial", 24);  // 96 x 30
+    caption->setPosition(520, 315);
+    panel->addChild(caption);
+    auto behind = Label::createWithSystemFont("我的叫价", "Arial", 24);
+    behind->setPosition(0, 0);
+    panel->addChild(behind, -1);  // drawn first: not the one touched
+
+    EXPECT_EQ(hallsim::findLabel(*scene, "我的叫价"), caption);
+    EXPECT_EQ(hallsim::tap(director, "我的叫价"), "");
+    EXPECT_EQ(log, (std::vector<std::string>{"tabMine 620,415"}));  // the caption's centre on the screen
+
+    caption->setVisible(false);
+    EXPECT_EQ(hallsim::findLabel(*scene, "我的叫价"), behind);
+    behind->setVisible(false);
+    EXPECT_EQ(hallsim::tap(director, "我的叫价"), "tap: no visible node with text \"我的叫价\"");
+
+    // A widget titled so comes first.
+    caption->setVisible(true);
+    button("titled", "我的叫价", {200, 100});
+    log.clear();
+    EXPECT_EQ(hallsim::tap(director, "我的叫价"), "");
+    EXPECT_EQ(log, (std::vector<std::string>{"titled"}));
+}
+
+TEST_F(SimInputTest, TapByNameTouchesTheCentreOfTheFrontMostVisibleNode)
+{
+    button("btnClose", "", {200, 100});  // an image button, no title
+    auto front = button("btnClose", "", {600, 100});
+    touchPad("strip", {700, 400}, {100, 40});
+
+    EXPECT_EQ(hallsim::findNamed(*scene, "btnClose"), front);
+    EXPECT_EQ(hallsim::tap(director, "#btnClose"), "");
+    front->setVisible(false);
+    EXPECT_EQ(hallsim::tap(director, "#btnClose"), "");
+    EXPECT_EQ(hallsim::tap(director, "#strip"), "");
+    EXPECT_EQ(log, (std::vector<std::string>{"btnClose", "btnClose", "strip 850,520"}));
+
+    EXPECT_EQ(hallsim::tap(director, "#nothing"), "tap: no visible node named \"nothing\"");
+    EXPECT_EQ(hallsim::tap(director, "#"), "usage: tap #NAME");
+}
+
+TEST_F(SimInputTest, TouchGoesToWhateverListenerTakesThePoint)
+{
+    // The panel stands at (100, 100): these cover the screen's corners.
+    touchPad("left", {-100, -100}, {100, 100});
+    touchPad("right", {1080, 520}, {100, 100});
+    const struct {
+        const char* words;
+        const char* error;
+    } cases[] = {
+        {" 50 50", ""},
+        {" 1280 720", ""},  // the screen's far corner
+        {" 0.5 0", ""},
+        {" 640 360", ""},  // nobody there
+        {" 1280.5 5", "touch: not an x from 0 to 1280: 1280.5"},
+        {" -1 5", "touch: not an x from 0 to 1280: -1"},
+        {" 5 721", "touch: not a y from 0 to 720: 721"},
+        {" 5 nan", "touch: not a y from 0 to 720: nan"},
+        {" 0x10 5", "touch: not an x from 0 to 1280: 0x10"},
+        {" 5", "usage: touch X Y"},
+        {"", "usage: touch X Y"},
+    };
+    for (const auto& c : cases) {
+        std::istringstream words(c.words);
+        EXPECT_EQ(hallsim::touch(director, words), c.error) << c.words;
+    }
+    EXPECT_EQ(log, (std::vector<std::string>{"left 50,50", "right 1280,720", "left 0,0"}));
 }
 
 TEST_F(SimInputTest, TypeGoesToTheNthVisibleEditBoxInTreeOrder)

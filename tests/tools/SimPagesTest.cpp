@@ -15,9 +15,9 @@ namespace {
 class SimPagesTest : public ::testing::Test {
 protected:
     // The scene dump after opening `page` over the document `json` in a new simulator.
-    std::string openOver(const std::string& json, const std::string& page)
+    std::string openOver(const std::string& json, const std::string& page, const std::string& file = "auction")
     {
-        const auto path = dir.path() / ("auction-" + std::to_string(++documents) + ".json");
+        const auto path = dir.path() / (file + "-" + std::to_string(++documents) + ".json");
         std::ofstream(path) << json;
         std::ostringstream out;
         hallsim::Simulator sim{out, dir.path() / ("writable-" + std::to_string(documents))};
@@ -52,6 +52,12 @@ TEST_F(SimPagesTest, DetailPagesShowTheFirstFittingLot)
       "getMyItemList": {"looptabInfo": [{"Name": "running", "Status": 0}, {"Name": "won", "Status": 2}]}})";
     EXPECT_EQ(labelIn(openOver(json, "auction-wait"), "name"), "waiting");
     EXPECT_EQ(labelIn(openOver(json, "auction-ended"), "lotName"), "won");
+}
+
+TEST_F(SimPagesTest, TheDataPathIsTheRestOfTheLine)
+{
+    const std::string json = R"({"getInfoList": {"looptabInfo": [{"Name": "blank path", "Status": 0}]}})";
+    EXPECT_EQ(labelIn(openOver(json, "auction-wait", "my  auction data"), "name"), "blank path");
 }
 
 TEST_F(SimPagesTest, WithoutAFittingLotTheFirstOneAndWithoutLotsAnEmptyRecord)

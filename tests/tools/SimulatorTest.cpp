@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,6 +15,14 @@
 #include "tools/SimArgs.h"
 
 namespace {
+
+using Lines = std::vector<std::string>;
+
+// A line refused before anything reaches the layer: no boot lines, only the error.
+struct Refused {
+    const char* line;
+    const char* error;
+};
 
 class SimulatorTest : public ::testing::Test {
 protected:
@@ -29,20 +38,22 @@ protected:
         return printed;
     }
 
+    void expectRefused(std::span<const Refused> cases)
+    {
+        for (const Refused& c : cases) {
+            SCOPED_TRACE(c.line);
+            EXPECT_EQ(lines(c.line), Lines{c.error});
+        }
+    }
+
     testing_support::TempDir dir;
     std::ostringstream out;
     hallsim::Simulator sim{out, dir.path() / "writable"};
 };
 
-using Lines = std::vector<std::string>;
-
 TEST_F(SimulatorTest, NumbersAreReadWholeAndCheckedAgainstTheirField)
 {
-    struct Case {
-        const char* line;
-        const char* error;
-    };
-    const Case cases[] = {
+    const Refused cases[] = {
         {"debug 2.5", "hallsim: debug: not a level from 0 to 3: 2.5"},
         {"debug 4", "hallsim: debug: not a level from 0 to 3: 4"},
         {"run 11.9", "hallsim: run: not a scene type: 11.9"},
@@ -70,12 +81,11 @@ TEST_F(SimulatorTest, NumbersAreReadWholeAndCheckedAgainstTheirField)
         {"seed -1", "hallsim: seed: not a whole number from 0 to 4294967295: -1"},
         {"raise X 1e16", "hallsim: raise: not a number from -1e15 to 1e15: 1e16"},
         {"raise", "hallsim: usage: raise EVENT [ARG...]"},
+        {"touch 1281 5", "hallsim: touch: not an x from 0 to 1280: 1281"},
+        {"touch 5 1e9", "hallsim: touch: not a y from 0 to 720: 1e9"},
+        {"touch 5", "hallsim: usage: touch X Y"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.line);
-        // Refused before anything reaches the layer: no boot lines, only the error.
-        EXPECT_EQ(lines(c.line), Lines{c.error});
-    }
+    expectRefused(cases);
 }
 
 TEST_F(SimulatorTest, GoodNumbersGoThrough)
@@ -89,6 +99,37 @@ TEST_F(SimulatorTest, GoodNumbersGoThrough)
     const Lines printed = lines("root ffffff -2147483648 -128 65535 why");
     ASSERT_FALSE(printed.empty());
     EXPECT_EQ(printed.back(), "<ZZNetAdapter | rootMsgFilter - msgId(16777215) filter unregistered.");
+}
+
+TEST_F(SimulatorTest, CommandsWithFixedArgumentsRefuseMore)
+{
+    const Refused cases[] = {
+        {"open auction-lots extra", "hallsim: open: extra argument: extra"},
+        {"debug 2 3", "hallsim: debug: extra argument: 3"},
+        {"set user-id 5 6", "hallsim: set: extra argument: 6"},
+        {"set platform android now", "hallsim: set: extra argument: now"},
+        {"run 4 para more", "hallsim: run: extra argument: more"},
+        {"advance 1 2", "hallsim: advance: extra argument: 2"},
+        {"recv 00 11", "hallsim: recv: extra argument: 11"},
+        {"key back menu", "hallsim: key: extra argument: menu"},
+        {"seed 1 2", "hallsim: seed: extra argument: 2"},
+        {"touch 1 2 3", "hallsim: touch: extra argument: 3"},
+        {"samples now", "hallsim: samples: extra argument: now"},
+        {"resetup now", "hallsim: resetup: extra argument: now"},
+        {"dump all", "hallsim: dump: extra argument: all"},
+        {"quit now", "hallsim: quit: extra argument: now"},
+    };
+    expectRefused(cases);
+    // Refused, so the simulator goes on; a comment is no argument.
+    EXPECT_TRUE(sim.execute("quit now"));
+    EXPECT_EQ(lines("advance 1 # one second"), Lines{});
+    EXPECT_FALSE(sim.execute("quit # done"));
+}
+
+TEST_F(SimulatorTest, TapByNameIsNoComment)
+{
+    EXPECT_EQ(lines("tap #btnChat"), Lines{"hallsim: tap: no visible node named \"btnChat\""});
+    EXPECT_EQ(lines("# tap #btnChat"), Lines{});
 }
 
 TEST_F(SimulatorTest, TheLongestAdvanceEndsInBoundedTime)
@@ -106,8 +147,8 @@ TEST_F(SimulatorTest, ErrorLinesQuoteAtMostAFewDozenCharacters)
     for (const std::string& line :
          {"recv " + huge, "frobnicate" + huge, "set " + huge + " 1", "set user-id " + huge, "set clock " + longNumber,
           "debug " + longNumber, "run " + longNumber, "advance " + longNumber, "type " + longNumber + " x",
-          "root " + huge + " 1 0 0", "root 110905 " + longNumber + " 0 0", "tap " + huge, "key " + huge,
-          "recv " + wide}) {
+          "root " + huge + " 1 0 0", "root 110905 " + longNumber + " 0 0", "tap " + huge, "tap #" + huge, "key " + huge,
+          "touch " + longNumber + " 1", "open x " + huge, "recv " + wide}) {
         SCOPED_TRACE(line.substr(0, 20));
         const Lines printed = lines(line);
         ASSERT_EQ(printed.size(), 1u);
