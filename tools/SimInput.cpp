@@ -8,6 +8,7 @@
 #include "engine/Button.h"
 #include "engine/Director.h"
 #include "engine/EditBox.h"
+#include "engine/EscapedText.h"
 #include "engine/EventListenerKeyboard.h"
 #include "engine/Label.h"
 #include "engine/TextField.h"
@@ -106,7 +107,7 @@ std::string tap(engine::Director& director, std::string_view text)
     const auto scene = director.getRunningScene();
     auto target = scene ? findTapTarget(*scene, text) : nullptr;
     if (!target) {
-        return "tap: no visible node with text " + engine::quoteForDump(brief(text));
+        return "tap: no visible node with text " + engine::quoteForDump(engine::utf8::shortened(text, kMaxQuoted));
     }
     const engine::Size size = target->getContentSize();
     const engine::Vec2 centre = target->convertToWorldSpace({size.width / 2, size.height / 2});
