@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/Director.h"
+#include "engine/EscapedText.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "engine/CheckBox.h"
 
 #include "engine/Director.h"
-#include "engine/Label.h"
+#include "engine/EscapedText.h"
 
 namespace engine {
 

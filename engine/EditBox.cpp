@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "engine/Director.h"
-#include "engine/Label.h"
+#include "engine/EscapedText.h"
 #include "engine/Utf8.h"
 
 namespace engine {

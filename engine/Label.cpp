@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "engine/EscapedText.h"
 #include "engine/TextMetrics.h"
 #include "engine/Utf8.h"
 
@@ -31,34 +32,6 @@ struct Unit {
 };
 
 }  // namespace
-
-std::string quoteForDump(std::string_view text)
-{
-    std::string out = "\"";
-    for (const char c : text) {
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            out += c;
-        }
-    }
-    out += '"';
-    return out;
-}
 
 std::shared_ptr<Label> Label::create()
 {

@@ -44,9 +44,6 @@ struct TTFConfig {
     int outlineSize = 0;
 };
 
-// A text in double quotes for the dump: `"` and `\` escaped, line breaks as \n.
-std::string quoteForDump(std::string_view text);
-
 class Label : public Node {
 public:
     enum class Kind { SystemFont, TTF, BMFont, CharMap };

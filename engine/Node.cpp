@@ -1,5 +1,6 @@
 #include "engine/Node.h"
 
+#include "engine/EscapedText.h"
 #include "engine/EventDispatcher.h"
 
 #include <algorithm>
@@ -370,9 +371,7 @@ std::string Node::describeGeometry() const
                   static_cast<double>(position_.x), static_cast<double>(position_.y),
                   static_cast<double>(contentSize_.width), static_cast<double>(contentSize_.height));
     std::string line = typeName();
-    line += " name=\"";
-    line += name_;
-    line += '"';
+    line += " name=" + quoteForDump(name_);
     line += geometry;
     if (!visible_) {
         line += " hidden";

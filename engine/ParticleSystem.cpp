@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/EscapedText.h"
 #include "engine/FileUtils.h"
 #include "engine/Json.h"
 #include "engine/Label.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/Label.h"
+#include "engine/EscapedText.h"
 
 namespace engine {
 

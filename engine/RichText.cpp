@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "engine/Label.h"
+#include "engine/EscapedText.h"
 #include "engine/TextMetrics.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "engine/Director.h"
-#include "engine/Label.h"
+#include "engine/EscapedText.h"
 
 namespace engine {
 namespace {

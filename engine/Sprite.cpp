@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "engine/EscapedText.h"
+
 namespace engine {
 
 std::shared_ptr<Sprite> Sprite::create() { return std::make_shared<Sprite>(); }
@@ -113,9 +115,7 @@ std::string Sprite::describe() const
 {
     std::string line = Node::describe();
     if (!imageName_.empty()) {
-        line += " image=\"";
-        line += imageName_;
-        line += '"';
+        line += " image=" + quoteForDump(imageName_);
     }
     if (flippedX_) {
         line += " flipX";

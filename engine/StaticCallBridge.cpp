@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/Label.h"  // quoteForDump
+#include "engine/EscapedText.h"
 
 namespace engine {
 

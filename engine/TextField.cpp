@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/EscapedText.h"
 #include "engine/Utf8.h"
 
 namespace engine {

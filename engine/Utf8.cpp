@@ -1,10 +1,9 @@
 #include "engine/Utf8.h"
 
 namespace engine::utf8 {
-namespace {
 
-// The code point starting at `at`; a malformed start gives one byte of U+FFFD.
-CodePoint next(std::string_view text, std::size_t at)
+// A malformed start gives one byte of U+FFFD.
+CodePoint codePointAt(std::string_view text, std::size_t at)
 {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     const unsigned char lead = byte(at);
@@ -45,14 +44,12 @@ CodePoint next(std::string_view text, std::size_t at)
     return {value, at, length};
 }
 
-}  // namespace
-
 std::vector<CodePoint> decode(std::string_view text)
 {
     std::vector<CodePoint> out;
     out.reserve(text.size());
     for (std::size_t at = 0; at < text.size();) {
-        out.push_back(next(text, at));
+        out.push_back(codePointAt(text, at));
         at += out.back().length;
     }
     return out;
@@ -62,7 +59,7 @@ std::size_t countCodePoints(std::string_view text)
 {
     std::size_t count = 0;
     for (std::size_t at = 0; at < text.size(); ++count) {
-        at += next(text, at).length;
+        at += codePointAt(text, at).length;
     }
     return count;
 }
@@ -71,7 +68,7 @@ std::string_view prefix(std::string_view text, std::size_t count)
 {
     std::size_t at = 0;
     for (std::size_t n = 0; n < count && at < text.size(); ++n) {
-        at += next(text, at).length;
+        at += codePointAt(text, at).length;
     }
     return text.substr(0, at);
 }
@@ -80,7 +77,7 @@ std::string_view prefixBytes(std::string_view text, std::size_t maxBytes)
 {
     std::size_t at = 0;
     while (at < text.size()) {
-        const std::size_t length = next(text, at).length;
+        const std::size_t length = codePointAt(text, at).length;
         if (at + length > maxBytes) {
             break;
         }

@@ -18,6 +18,8 @@ struct CodePoint {
     std::size_t length = 1;  // bytes
 };
 
+// The code point whose first byte is at `at` (below the text's size).
+CodePoint codePointAt(std::string_view text, std::size_t at);
 // The code points of the text, in order.
 std::vector<CodePoint> decode(std::string_view text);
 std::size_t countCodePoints(std::string_view text);

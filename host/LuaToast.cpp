@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/EscapedText.h"
 #include "engine/Scheduler.h"
 #include "host/Host.h"
 
@@ -15,7 +16,7 @@ void LuaToast::showToast(std::string_view text, double seconds)
     std::snprintf(shown, sizeof shown, "%g", seconds);
     auto toast = std::make_shared<const Toast>(Toast{std::string(text), seconds});
     current_ = toast;
-    log_.record(std::string("showToast ") + shown + " " + toast->text);
+    log_.record(std::string("showToast ") + shown + " " + engine::escapeText(toast->text));
 
     if (!scheduler_ || std::isinf(seconds))
         return;

@@ -1,6 +1,6 @@
 #include "host/ZZNetSprite.h"
 
-#include "engine/Label.h"
+#include "engine/EscapedText.h"
 #include "host/Host.h"
 
 namespace zz {

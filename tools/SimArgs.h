@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/EscapedText.h"
 #include "engine/Utf8.h"
 
 namespace hallsim {
@@ -21,7 +22,10 @@ std::optional<std::int64_t> wholeNumber(std::string_view text, std::int64_t lo, 
 // "0x10" give nothing).
 std::optional<double> decimalNumber(std::string_view text, double lo, double hi);
 // `text` when it is at most kMaxQuoted bytes, else its first bytes (ending on a
-// whole UTF-8 character) and "...".
-inline std::string brief(std::string_view text) { return engine::utf8::shortened(text, kMaxQuoted); }
+// whole UTF-8 character) and "...", escaped for printing.
+inline std::string brief(std::string_view text)
+{
+    return engine::escapeText(engine::utf8::shortened(text, kMaxQuoted));
+}
 
 }  // namespace hallsim

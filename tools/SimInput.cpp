@@ -8,6 +8,7 @@
 #include "engine/Button.h"
 #include "engine/Director.h"
 #include "engine/EditBox.h"
+#include "engine/EscapedText.h"
 #include "engine/EventListenerKeyboard.h"
 #include "engine/Label.h"
 #include "engine/TextField.h"
@@ -180,7 +181,7 @@ std::string tap(engine::Director& director, std::string_view text)
         target = findLabel(*scene, text);
     }
     if (!target) {
-        return "tap: no visible node with text " + engine::quoteForDump(brief(text));
+        return "tap: no visible node with text " + engine::quoteForDump(engine::utf8::shortened(text, kMaxQuoted));
     }
     touchCentre(director, *target);
     return {};

@@ -74,7 +74,9 @@ TEST_F(SceneManagerToastTest, ToastLineUsesShortestSeconds)
     toast().showToast("a", 5.0);
     toast().showToast("b c", 0.25);
     toast().showToast("d", 0);
-    EXPECT_THAT(host.callLog().lines(), ElementsAre("showToast 5 a", "showToast 0.25 b c", "showToast 0 d"));
+    toast().showToast("\x1b[31me\nf", 1);
+    EXPECT_THAT(host.callLog().lines(),
+                ElementsAre("showToast 5 a", "showToast 0.25 b c", "showToast 0 d", "showToast 1 \\x1b[31me\\nf"));
 }
 
 TEST_F(SceneManagerToastTest, ANewToastReplacesTheEarlierAndEndsOnItsOwnTime)

@@ -75,4 +75,14 @@ TEST_F(SimPagesTest, WithoutAFittingLotTheFirstOneAndWithoutLotsAnEmptyRecord)
     EXPECT_EQ(labelIn(openOver(empty, "auction-ended"), "lotName"), "50元话费卡");
 }
 
+TEST_F(SimPagesTest, TheDumpEscapesTextsOfTheDocument)
+{
+    const std::string json = R"({
+      "getChatList": {"looptabChat": [{"chatmsg": "\u001b[31m红\u0000\u009b"}]}})";
+    const std::string chat = openOver(json, "auction-chat");
+    EXPECT_NE(chat.find(R"(text="\x1b[31m红\x00\xc2\x9b")"), std::string::npos) << chat;
+    EXPECT_EQ(chat.find('\x1b'), std::string::npos);
+    EXPECT_EQ(chat.find('\0'), std::string::npos);
+}
+
 }  // namespace

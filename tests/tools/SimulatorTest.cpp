@@ -158,4 +158,28 @@ TEST_F(SimulatorTest, ErrorLinesQuoteAtMostAFewDozenCharacters)
     EXPECT_EQ(hallsim::brief(std::string(40, 'b')), std::string(40, 'b'));
 }
 
+TEST_F(SimulatorTest, ErrorLinesEscapeTheInputTheyQuote)
+{
+    using namespace std::string_literals;
+    const struct {
+        std::string line;
+        std::string printed;
+    } cases[] = {
+        {"tap a\0b\xFF"s, R"(hallsim: tap: no visible node with text "a\x00b\xff")"},
+        {"tap \x1b[31m\"x\"", R"(hallsim: tap: no visible node with text "\x1b[31m\"x\"")"},
+        {"key \x1b[31m", R"(hallsim: key: unknown key: \x1b[31m)"},
+        {"key a\0\xFF"s, R"(hallsim: key: unknown key: a\x00\xff)"},
+        {"key 返回", "hallsim: key: unknown key: 返回"},
+        {"open \xFF\x07", "hallsim: open: unknown page \\xff\\x07 (the README lists the pages)"},
+        {"frobnicate\x7F", R"(hallsim: unknown command: frobnicate\x7f)"},
+        // Quoted after the cut: an escape is never split.
+        {"key " + std::string(39, 'k') + "\x01\x01", "hallsim: key: unknown key: " + std::string(39, 'k') + "\\x01..."},
+    };
+    sim.execute("run 3");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.printed);
+        EXPECT_EQ(lines(c.line), Lines{c.printed});
+    }
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/views/InputTextLayer.h"
 
 #include "engine/Engine.h"
+#include "engine/EscapedText.h"
 #include "engine/EventListenerTouch.h"
 #include "engine/Sprite.h"
 #include "packages/framebase/LogUtils.h"
@@ -50,7 +51,7 @@ void InputTextLayer::addTextField(rt::Runtime& rt)
     textField_->addEventListener(
         [&rt](const std::shared_ptr<engine::TextField>& field, engine::TextField::EventType type) {
             if (type == engine::TextField::EventType::InsertText)
-                cclog(rt, "%s", field->getString());
+                cclog(rt, "%s", engine::escapeText(field->getString()));
         });
     frame_->addChild(textField_, 100);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/EscapedText.h"
 #include "runtime/Error.h"
 
 namespace layer {
@@ -58,7 +59,7 @@ std::string lowerCase(std::string_view text)
 }
 
 // `ccdump`'s text form: texts between double quotes.
-std::string dumpText(const rt::Value& v) { return v.isText() ? "\"" + *v.text() + "\"" : v.toString(); }
+std::string dumpText(const rt::Value& v) { return v.isText() ? engine::quoteForDump(*v.text()) : v.toString(); }
 
 void dumpValue(std::vector<std::string>& out, const rt::Value& value, const std::string& key, const std::string& indent,
                int nest, int nesting, std::size_t keyWidth)
@@ -151,7 +152,7 @@ void postLog(rt::Runtime& rt, std::string_view text)
     engine::Console& console = rt.engine().console();
     rt.engine().http().send(std::move(request), [&console](const engine::HttpResponse& response) {
         if (response.status >= 200 && response.status <= 206)
-            console.print(response.body);
+            console.print(engine::escapeText(response.body));
         else
             console.print("xhr.readyState is:\t" + std::to_string(response.readyState) + "\txhr.status is: \t"
                           + std::to_string(response.status));

@@ -2,15 +2,20 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 #include "engine/Engine.h"
-#include "engine/Label.h"
+#include "engine/EscapedText.h"
+#include "engine/Utf8.h"
 
 namespace layer {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The most bytes of a refused path that its line quotes.
+constexpr std::size_t kMaxQuotedPath = 120;
 
 bool hasParentStep(const fs::path& path)
 {
@@ -31,13 +36,25 @@ bool liesUnder(const fs::path& path, const fs::path& root)
     return rootEnd == realRoot.end() && pathAt != real.end();
 }
 
-bool isResourcePicture(const engine::FileUtils& files, const std::string& name)
+bool hasControlCharacter(std::string_view name)
 {
-    const fs::path path(name);
-    if (name.empty() || path.is_absolute() || hasParentStep(path))
+    return std::any_of(name.begin(), name.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7F;
+    });
+}
+
+bool isResourcePicture(engine::Engine& engine, const std::string& name)
+{
+    if (name.empty() || hasControlCharacter(name))
         return false;
+    const fs::path path(name);
+    if (path.is_absolute() || hasParentStep(path))
+        return false;
+    const engine::FileUtils& files = engine.fileUtils();
     const std::optional<std::string> full = files.fullPathForFilename(name);
-    return full && liesUnder(*full, files.getResourceRoot());
+    // The texture stays cached for the sprite that shows it.
+    return full && liesUnder(*full, files.getResourceRoot()) && engine.director().getTextureCache().addImage(name);
 }
 
 }  // namespace
@@ -46,9 +63,10 @@ std::string lotPicturePath(rt::Runtime& rt, const std::optional<std::string>& pi
 {
     if (!picFile)
         return kDefaultLotPicture;
-    if (isResourcePicture(rt.engine().fileUtils(), *picFile))
+    if (isResourcePicture(rt.engine(), *picFile))
         return *picFile;
-    rt.engine().console().print("<AuctionLot | picFile " + engine::quoteForDump(*picFile)
+    rt.engine().console().print("<AuctionLot | picFile "
+                                + engine::quoteForDump(engine::utf8::shortened(*picFile, kMaxQuotedPath))
                                 + " is not an image under the resources; the default picture is shown");
     return kDefaultLotPicture;
 }

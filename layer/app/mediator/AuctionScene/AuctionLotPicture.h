@@ -1,8 +1,10 @@
 #pragma once
 // The picture of a lot, as every card of the auction shows it: `picFile` names
-// an image under the resources. An absolute path, one with a ".." step, or one
-// that does not resolve to a file under the resources shows the default
-// picture instead, with one line; nothing outside the resources is opened.
+// an image under the resources. A path with a control character, an absolute
+// path, one with a ".." step, one that does not resolve to a file under the
+// resources, or a file that does not decode as an image shows the default
+// picture instead, with one line that quotes at most 120 bytes of the path;
+// nothing outside the resources is opened.
 
 #include <optional>
 #include <string>

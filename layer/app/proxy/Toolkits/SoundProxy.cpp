@@ -6,6 +6,7 @@
 #include "app/event/SoundEvent.h"
 #include "app/managers/ComponentClass.h"
 #include "engine/Engine.h"
+#include "engine/EscapedText.h"
 #include "runtime/Error.h"
 
 namespace layer {
@@ -32,8 +33,8 @@ void SoundProxy::play(const Kind& kind, const rt::Value& id, bool loop)
     engine::Console& console = rt_.engine().console();
     const std::string* path = _soundRegistry->find(id);
     if (!path) {
-        console.print(std::string("<SoundProxy | ") + kind.operation + " - unsupported audio id(" + id.toString()
-                      + ")");
+        console.print(std::string("<SoundProxy | ") + kind.operation + " - unsupported audio id("
+                      + engine::escapeText(id.toString()) + ")");
         return;
     }
     if (kind.printsPath)

@@ -58,7 +58,8 @@ TEST_F(WidgetSamplesTest, TheNameLabelOpensTheKeyboardWithAMention)
     EXPECT_EQ(field->getString(), "@Xiaoming ");
     // Each insert logs the text so far.
     field->insertText("hi");
-    EXPECT_THAT(lines, ElementsAre("@Xiaoming ", "@Xiaoming hi"));
+    field->insertText("\x1b[8m");
+    EXPECT_THAT(lines, ElementsAre("@Xiaoming ", "@Xiaoming hi", R"(@Xiaoming hi\x1b[8m)"));
 }
 
 TEST_F(WidgetSamplesTest, TheRichTextDemoRendersAnAnnouncementAndALine)

@@ -192,6 +192,9 @@ TEST_F(LogTest, CcdumpNestedRecord)
                             "-         }", "-     }", "-     \"name\"  = \"50%\"", "- }"));
     EXPECT_THAT(lines[12], ::testing::StartsWith("dump from: LogUtils_test.cpp:"));
     EXPECT_EQ(lines[13], "- \"<var>\" = 5");
+    lines.clear();
+    ccdump(rt, rt::Value("\x1b[2J\"q\"\xff"), "from outside");
+    EXPECT_EQ(lines.at(1), R"(- "from outside" = "\x1b[2J\"q\"\xff")");
     EXPECT_THAT(logText(), ::testing::HasSubstr("-     \"name\"  = \"50%\"\n"));
 }
 
@@ -251,6 +254,9 @@ public:
             res.set_content("logged", "text/plain");
         });
         routes().Post("/fail", [](const httplib::Request&, httplib::Response& res) { res.status = 500; });
+        routes().Post("/raw", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content("\x1b[2Jok\tdone\xff", "text/plain");
+        });
     }
     // Stopped before what the handler uses goes.
     ~UploadServer() { stop(); }
@@ -304,6 +310,15 @@ TEST_F(UploadTest, FailedUploadPrintsItsStatus)
     const std::string status = "xhr.readyState is:\t4\txhr.status is: \t500";
     ASSERT_TRUE(pumpUntil([&] { return printed(status); }));
     EXPECT_THAT(lines, ElementsAre(status));
+}
+
+TEST_F(UploadTest, TheServersAnswerIsPrintedEscaped)
+{
+    config->logServerAdress = server.url("/raw");
+    postLog(rt, "text");
+    const std::string answer = R"(\x1b[2Jok\tdone\xff)";
+    ASSERT_TRUE(pumpUntil([&] { return printed(answer); }));
+    EXPECT_THAT(lines, ElementsAre(answer));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/Action.h"
 #include "engine/Animation.h"
+#include "engine/EscapedText.h"
 
 namespace layer {
 
@@ -54,7 +55,8 @@ void BugSprite::updatePosition()
 std::string BugSprite::describe() const
 {
     const float frame = frameSize_.width > 0 ? getTextureRect().origin.x / frameSize_.width : 0;
-    return Node::describe() + " image=\"" + image_ + "\" frame=" + std::to_string(std::lround(frame) + 1);
+    return Node::describe() + " image=" + engine::quoteForDump(image_)
+        + " frame=" + std::to_string(std::lround(frame) + 1);
 }
 
 std::shared_ptr<DeadBugSprite> DeadBugSprite::create(engine::Director& director, std::string_view image)

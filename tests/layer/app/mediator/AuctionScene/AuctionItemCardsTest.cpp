@@ -6,6 +6,7 @@
 #include "app/mediator/AuctionScene/AuctionItemAction.h"
 #include "app/mediator/AuctionScene/AuctionItemOver.h"
 #include "app/mediator/AuctionScene/AuctionLotPicture.h"
+#include "engine/EscapedText.h"
 
 namespace {
 
@@ -305,10 +306,13 @@ TEST_F(AuctionItemCardsTest, LotPicturesAreImagesUnderTheResources)
                                engine.fileUtils().getWritablePath() + "own.png");
     engine.fileUtils().addSearchPath(outside);
 
+    using namespace std::string_literals;
+    const std::string longPath = "Auction/" + std::string(200, 'p') + ".png";
     struct Case {
         std::optional<std::string> picFile;
         const char* shown;
         bool reported;
+        std::string quoted = {};  // when it is not the whole path, quoted
     };
     const Case cases[] = {
         {std::nullopt, "Auction/auction_Item_1.png", false},
@@ -323,22 +327,35 @@ TEST_F(AuctionItemCardsTest, LotPicturesAreImagesUnderTheResources)
         {"", "Auction/auction_Item_1.png", true},
         {"own.png", "Auction/auction_Item_1.png", true},
         {"pic.png", "Auction/auction_Item_1.png", true},
+        // A file under the resources that is no image.
+        {"Auction/auction_data.json", "Auction/auction_Item_1.png", true},
+        // Control characters: the path is refused whole, not read up to them.
+        {"Auction/auction_sp_chui.png\0../../x"s, "Auction/auction_Item_1.png", true,
+         R"("Auction/auction_sp_chui.png\x00../../x")"},
+        {"Auction/auction_sp_chui.png\x1b[31m", "Auction/auction_Item_1.png", true,
+         R"("Auction/auction_sp_chui.png\x1b[31m")"},
+        {"Auction/auction_sp_chui.png\x7f", "Auction/auction_Item_1.png", true, R"("Auction/auction_sp_chui.png\x7f")"},
+        {longPath, "Auction/auction_Item_1.png", true, '"' + longPath.substr(0, 120) + "...\""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.picFile.value_or("absent"));
+        SCOPED_TRACE(engine::quoteForDump(c.picFile.value_or("absent")));
         lines.clear();
         EXPECT_EQ(layer::lotPicturePath(rt, c.picFile), c.shown);
         if (c.reported) {
+            const std::string quoted = c.quoted.empty() ? '"' + *c.picFile + '"' : c.quoted;
             EXPECT_THAT(lines,
-                        ElementsAre("<AuctionLot | picFile " + engine::quoteForDump(*c.picFile)
+                        ElementsAre("<AuctionLot | picFile " + quoted
                                     + " is not an image under the resources; the default picture is shown"));
         } else {
             EXPECT_THAT(lines, IsEmpty());
         }
     }
     AuctionLot lot;
-    lot.picFile = "/etc/passwd";
-    EXPECT_EQ(imageOf(mainCard(lot)->ui("lotNode"), "lotPic"), "Auction/auction_Item_1.png");
+    for (const std::string& picFile :
+         {"/etc/passwd"s, "Auction/auction_sp_chui.png\0x"s, "Auction/auction_data.json"s}) {
+        lot.picFile = picFile;
+        EXPECT_EQ(imageOf(mainCard(lot)->ui("lotNode"), "lotPic"), "Auction/auction_Item_1.png");
+    }
 }
 
 }  // namespace

@@ -127,6 +127,7 @@ TEST_F(SoundTest, UnknownIdsPlayNothing)
         {"10000", "<SoundProxy | playBackground - unsupported audio id(10000)", true},
         {30000, "<SoundProxy | playEffect - unsupported audio id(30000)", false},
         {true, "<SoundProxy | playEffect - unsupported audio id(true)", false},
+        {"\x1b[31m", R"(<SoundProxy | playEffect - unsupported audio id(\x1b[31m))", false},
     };
     for (const auto& c : cases) {
         lines.clear();

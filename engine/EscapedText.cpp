@@ -1,0 +1,63 @@
+#include "engine/EscapedText.h"
+
+#include "engine/Utf8.h"
+
+namespace engine {
+namespace {
+
+bool isControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+
+void appendHex(std::string& out, std::string_view bytes)
+{
+    constexpr const char* kDigits = "0123456789abcdef";
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        out += "\\x";
+        out += kDigits[byte >> 4];
+        out += kDigits[byte & 0xF];
+    }
+}
+
+void appendEscaped(std::string& out, std::string_view text, bool quoted)
+{
+    for (std::size_t at = 0; at < text.size();) {
+        const utf8::CodePoint c = utf8::codePointAt(text, at);
+        const std::string_view bytes = text.substr(at, c.length);
+        at += c.length;
+        if (c.value == '\\' || (quoted && c.value == '"')) {
+            out += '\\';
+            out += bytes;
+        } else if (c.value == '\n') {
+            out += "\\n";
+        } else if (c.value == '\r') {
+            out += "\\r";
+        } else if (c.value == '\t') {
+            out += "\\t";
+        } else if (isControl(c.value) || (c.value == utf8::kReplacement && c.length == 1)) {
+            appendHex(out, bytes);
+        } else {
+            out += bytes;
+        }
+    }
+}
+
+}  // namespace
+
+std::string escapeText(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    appendEscaped(out, text, false);
+    return out;
+}
+
+std::string quoteForDump(std::string_view text)
+{
+    std::string out = "\"";
+    out.reserve(text.size() + 2);
+    appendEscaped(out, text, true);
+    out += '"';
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#pragma once
+// Text from outside made safe to print. Whatever prints a text it did not write
+// itself (the dump, console lines, error lines) passes it through here, so no
+// control character or broken UTF-8 reaches a terminal raw.
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// `text` with `\` as `\\`, and each control character (U+0000 to U+001F,
+// U+007F to U+009F) and each byte that does not start well-formed UTF-8 as an
+// escape: \n, \r, \t, else \xHH for each of its bytes. Other UTF-8 passes
+// unchanged.
+std::string escapeText(std::string_view text);
+// The escaped text with `"` as `\"`, in double quotes: a text in the dump.
+std::string quoteForDump(std::string_view text);
+
+}  // namespace engine
