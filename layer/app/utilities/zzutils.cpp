@@ -131,11 +131,11 @@ engine::Color3B hexstr2c3b(std::string_view text, bool prefix)
     return ConvertHexToRGB(text);
 }
 
-std::int64_t formatTime2Number(const rt::Value& text)
+std::int64_t formatTime2Number(const engine::Clock& clock, const rt::Value& text)
 {
     const std::string* t = text.text();
     auto tm = t ? splitDateTime(*t) : std::nullopt;
-    return tm ? localSeconds(*tm) : static_cast<std::int64_t>(std::time(nullptr));
+    return tm ? localSeconds(*tm) : clock.now();
 }
 
 std::string number2FormatTime(const rt::Value& seconds)
