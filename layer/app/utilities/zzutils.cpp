@@ -186,8 +186,10 @@ KeyboardListenerPtr bindKeyboardReleasedEventWithSceneGraph(rt::Runtime& rt, Key
 KeyboardListenerPtr bindKeyboardEventWithFixedPriority(rt::Runtime& rt, KeyboardCallback callback,
                                                        const rt::Value& priority)
 {
+    const int fixed = roundedPriority(priority);
+    rt::check(fixed != 0, "bindKeyboardEventWithFixedPriority: the priority must not round to 0");
     auto listener = keyboardListener(std::move(callback));
-    dispatcher(rt).addEventListenerWithFixedPriority(listener, roundedPriority(priority));
+    dispatcher(rt).addEventListenerWithFixedPriority(listener, fixed);
     return listener;
 }
 

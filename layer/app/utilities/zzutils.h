@@ -63,7 +63,7 @@ KeyboardListenerPtr bindKeyboardPressedEventWithSceneGraph(rt::Runtime& rt, KeyC
 KeyboardListenerPtr bindKeyboardReleasedEventWithSceneGraph(rt::Runtime& rt, KeyCallback callback,
                                                             const std::shared_ptr<engine::Node>& node);
 // At a fixed priority: the value, counted as a number, rounded to the nearest
-// integer (the dispatcher refuses 0).
+// integer; one that rounds to 0 (an absent one too) fails an assertion.
 KeyboardListenerPtr bindKeyboardEventWithFixedPriority(rt::Runtime& rt, KeyboardCallback callback,
                                                        const rt::Value& priority);
 KeyboardListenerPtr bindKeyboardPressedEventWithFixedPriority(rt::Runtime& rt, KeyCallback callback,

@@ -168,9 +168,22 @@ TEST_F(ZzutilsTest, FixedPriorityBindersHearTheirKindWithTheEvent)
     director.injectKey(KeyCode::Menu, false);
     EXPECT_EQ(heard, (std::vector<std::string>{"released " + std::string(engine::keyCodeName(KeyCode::Menu))}));
 
-    // Absent or not numeric is 0, which the dispatcher refuses.
-    EXPECT_THROW(layer::bindKeyboardEventWithFixedPriority(rt, [](KeyboardEventKind, KeyCode, engine::Event&) {}, {}),
-                 std::invalid_argument);
+    // Absent, not numeric or rounding to 0 is 0: a misuse, and nothing is bound.
+    for (const rt::Value& zero : {rt::Value(), rt::Value("first"), rt::Value(0.4), rt::Value(-0.4)}) {
+        heard.clear();
+        EXPECT_THROW(layer::bindKeyboardEventWithFixedPriority(
+                         rt, [&](KeyboardEventKind, KeyCode, engine::Event&) { heard.push_back("bound"); }, zero),
+                     rt::AssertionError)
+            << zero.toString();
+        EXPECT_THROW(layer::bindKeyboardPressedEventWithFixedPriority(rt, [](KeyCode, engine::Event&) {}, zero),
+                     rt::AssertionError)
+            << zero.toString();
+        EXPECT_THROW(layer::bindKeyboardReleasedEventWithFixedPriority(rt, [](KeyCode, engine::Event&) {}, zero),
+                     rt::AssertionError)
+            << zero.toString();
+        director.injectKey(KeyCode::Back, true);
+        EXPECT_TRUE(heard.empty()) << zero.toString();
+    }
 }
 
 TEST_F(ZzutilsTest, SceneGraphBindersFollowTheirNode)
