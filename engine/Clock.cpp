@@ -5,13 +5,7 @@
 
 namespace engine {
 
-std::int64_t Clock::now() const
-{
-    if (fixed_)
-        return static_cast<std::int64_t>(std::floor(*fixed_));
-    const auto since = std::chrono::system_clock::now().time_since_epoch();
-    return std::chrono::duration_cast<std::chrono::seconds>(since).count();
-}
+std::int64_t Clock::now() const { return start_ + static_cast<std::int64_t>(std::floor(elapsed_)); }
 
 std::tm Clock::localTime() const
 {
@@ -19,6 +13,12 @@ std::tm Clock::localTime() const
     std::tm local{};
     localtime_r(&t, &local);
     return local;
+}
+
+std::int64_t Clock::systemTime()
+{
+    const auto since = std::chrono::system_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::seconds>(since).count();
 }
 
 }  // namespace engine

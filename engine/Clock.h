@@ -1,31 +1,38 @@
 #pragma once
-// The device clock: the system's time, or a time set by hand that then moves
-// only with the frames the director runs (so countdowns are reproducible).
+// The device clock: it starts at the system's time when made (or at a time
+// set by hand) and from then on moves only with the frames the director runs,
+// so countdowns are reproducible.
 
 #include <cstdint>
 #include <ctime>
-#include <optional>
 
 namespace engine {
 
 class Clock {
 public:
+    Clock() : start_(systemTime()) {}
+
     // Whole seconds since the epoch.
     std::int64_t now() const;
     // From now on the clock reads `epochSeconds`, moved by every later advance.
-    void set(std::int64_t epochSeconds) { fixed_ = static_cast<double>(epochSeconds); }
-    bool isSet() const { return fixed_.has_value(); }
-    // The director's frame time; the system's clock moves by itself.
-    void advance(double seconds)
+    void set(std::int64_t epochSeconds)
     {
-        if (fixed_)
-            *fixed_ += seconds;
+        start_ = epochSeconds;
+        elapsed_ = 0;
     }
+    // The director's frame time.
+    void advance(double seconds) { elapsed_ += seconds; }
     // now() as local time, under the process's time zone.
     std::tm localTime() const;
 
+    // The system's time, in whole seconds since the epoch.
+    static std::int64_t systemTime();
+
 private:
-    std::optional<double> fixed_;
+    std::int64_t start_;
+    // Kept apart from the start: added to a count of seconds since 1970, a
+    // frame's time would lose its last bits and a second of frames fall short.
+    double elapsed_ = 0;
 };
 
 }  // namespace engine

@@ -76,7 +76,7 @@ void boot(rt::Runtime& rt)
     rt.require("app.init");
 
     cclog(rt, "%s", kHashes);
-    cclog(rt, "Zuzu Script Module Layer, started at %s", dateTool::secondToDate());
+    cclog(rt, "Zuzu Script Module Layer, started at %s", dateTool::secondToDate(rt.engine().director().getClock()));
     if (debugLevel(rt) > 1)
         ccdump(rt, rt.global("zz_SysEnv"), "Zuzu Script Modlue Environment (zz_SysEnv)");
     cclog(rt, "%s", kHashes);

@@ -115,6 +115,35 @@ TEST_F(DirectorTest, MainLoopCountsFramesAndRunsTheScheduler)
     EXPECT_EQ(director.getTotalFrames(), 2u);
 }
 
+// A second of frames moves the clock a whole second before the scheduler's
+// one-second entry reads it, from a set time or from the start alike.
+TEST_F(DirectorTest, EachSecondTickReadsTheClockMovedByItsFrames)
+{
+    auto& clock = director.getClock();
+    const std::int64_t made = clock.now();
+    for (const std::optional<std::int64_t> set : {std::optional<std::int64_t>{}, std::optional<std::int64_t>{1456794300}}) {
+        if (set) {
+            clock.set(*set);
+        }
+        const std::int64_t start = clock.now();
+        EXPECT_EQ(start, set.value_or(made));
+        std::vector<std::int64_t> late;
+        std::int64_t ticks = 0;
+        const auto entry = director.getScheduler().schedule(
+            [&](float) {
+                if (clock.now() != start + ++ticks)
+                    late.push_back(ticks);
+            },
+            1.0f);
+        for (int frame = 0; frame < 3690; ++frame)
+            director.mainLoop(1.0f / 60.0f);
+        director.getScheduler().unschedule(entry);
+        EXPECT_EQ(ticks, 61) << start;
+        EXPECT_TRUE(late.empty()) << start << ": " << late.size() << " ticks read a clock not yet moved";
+        EXPECT_EQ(clock.now(), start + 61) << start;
+    }
+}
+
 TEST(Engine, BuildsItsServicesOnTheGivenDirectories)
 {
     engine_test::ScratchDir dir;

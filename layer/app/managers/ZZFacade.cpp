@@ -1,6 +1,5 @@
 #include "app/managers/ZZFacade.h"
 
-#include <chrono>
 #include <cstdint>
 
 #include "engine/Engine.h"
@@ -13,18 +12,12 @@ namespace {
 constexpr int kListenerPriority = 1;
 constexpr const char* kNoDispatcher = "ZZFacade: the event dispatcher does not exist";
 
-std::uint32_t nowInSeconds()
-{
-    auto since = std::chrono::system_clock::now().time_since_epoch();
-    return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::seconds>(since).count());
-}
-
 }  // namespace
 
 ZZFacade::ZZFacade(rt::Runtime& rt) : rt_(rt), dispatcher_(std::make_shared<engine::EventDispatcher>())
 {
     dispatcher_->setEnabled(true);
-    rt_.seedRandom(nowInSeconds());
+    rt_.seedRandom(static_cast<std::uint32_t>(rt_.engine().director().getClock().now()));
 }
 
 // Own dispatcher.

@@ -3,6 +3,7 @@
 #include <fmt/printf.h>
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "engine/Action.h"
@@ -14,6 +15,13 @@ namespace layer {
 namespace {
 
 using engine::ActionPtr;
+
+// A time the caller gives, `otherwise` when absent; one below 0 (or NaN) is a misuse.
+float timeOf(std::optional<float> seconds, float otherwise, const char* misuse)
+{
+    rt::check(!seconds || *seconds >= 0, misuse);
+    return seconds.value_or(otherwise);
+}
 
 // The panel's scale sequence, ending with the callback when there is one.
 ActionPtr scaleSequence(std::vector<ActionPtr> steps, const GenUiEffects::Callback& callback)
@@ -93,15 +101,18 @@ void GenUiEffects::runKsEffectSp(const std::shared_ptr<engine::Sprite>& sprite,
                                  const std::shared_ptr<engine::Sprite>& effect, std::optional<float> fade,
                                  std::optional<float> delay) const
 {
+    const float fadeTime = timeOf(fade, 0.5f, "GenUiEffects:runKsEffect: the fade must be 0 seconds or more");
+    const float wait = timeOf(delay, 0.0f, "GenUiEffects:runKsEffect: the delay must be 0 seconds or more");
     if (!sprite || !effect) {
         return;
     }
+    rt::check(effect != sprite && !effect->getParent(), "GenUiEffects:runKsEffect: the effect must be a sprite of its own");
     const engine::Size size = sprite->getContentSize();
     effect->setPosition(size.width / 2, size.height / 2);
     sprite->addChild(effect);
     effect->runAction(engine::Sequence::create({
-        engine::DelayTime::create(delay.value_or(0.0f)),
-        engine::Spawn::create({engine::FadeOut::create(fade.value_or(0.5f)), scaleTo(0.5f, 2.0f)}),
+        engine::DelayTime::create(wait),
+        engine::Spawn::create({engine::FadeOut::create(fadeTime), scaleTo(0.5f, 2.0f)}),
         engine::RemoveSelf::create(),
     }));
 }
@@ -243,6 +254,7 @@ void GenUiEffects::removeNodeEventListener(engine::Scheduler::EntryId handle) co
 
 void GenUiEffects::runBigEffect(const NodePtr& node, std::optional<float> delay) const
 {
+    timeOf(delay, 0.0f, "GenUiEffects:runBigEffect: the delay must be 0 seconds or more");
     if (!node) {
         return;
     }
@@ -315,6 +327,7 @@ void GenUiEffects::runPopCloseEffect(const NodePtr& panel, const NodePtr& backdr
 
 std::shared_ptr<engine::ParticleSystem> GenUiEffects::genParticleNd(const ParticleParam& param) const
 {
+    timeOf(param.delay, 0.0f, "GenUiEffects:genParticleNd: the delay must be 0 seconds or more");
     auto system = engine::ParticleSystem::create(rt_.engine().fileUtils(), param.res);
     if (!system) {
         return nullptr;

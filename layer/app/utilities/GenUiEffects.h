@@ -70,7 +70,9 @@ public:
 
     // Spread: a copy of the sprite's picture (or a sprite of `image`) on its
     // centre waits `delay`, then fades out over `fade` (0.5 s) while scaling
-    // to 2.0 over 0.5 s, then removes itself. Nothing without both sprites.
+    // to 2.0 over 0.5 s, then removes itself. Nothing without both sprites;
+    // an effect that is the sprite or has a parent fails an assertion.
+    // Here and below, a time below 0 (or NaN) fails an assertion.
     void runKsEffect(const std::shared_ptr<engine::Sprite>& sprite, const std::optional<std::string>& image = {},
                      std::optional<float> fade = {}) const;
     void runKsEffectSp(const std::shared_ptr<engine::Sprite>& sprite, const std::shared_ptr<engine::Sprite>& effect,
@@ -99,7 +101,7 @@ public:
     void runPopCloseEffect(const NodePtr& panel, const NodePtr& backdrop = {}, Callback callback = {}) const;
 
     // A particle system from `res`, configured, not added; null when the file
-    // gives none.
+    // gives none. A delay below 0 (or NaN) fails an assertion.
     std::shared_ptr<engine::ParticleSystem> genParticleNd(const ParticleParam& param) const;
 
     // Money text: the number as %.14g writes it, its whole part grouped by

@@ -1,5 +1,7 @@
 #include "app/utilities/UmengManager.h"
 
+#include <limits>
+
 #include "app/GlobalObject.h"
 #include "packages/framebase/LogUtils.h"
 
@@ -37,8 +39,10 @@ void UmengManager::noticeNegativeEvent()
 {
     const int scene = m_sceneIndex;
     m_sceneIndex = -1;
-    // No scene awaited: -1 must not become the cancel event of scene -2.
-    if (auto key = keyOf(scene < 0 ? -1 : scene + 1, "noticeNegativeEvent"))
+    // No scene awaited: -1 must not become the cancel event of scene -2; the
+    // last index has no next one.
+    const bool hasNext = scene >= 0 && scene < std::numeric_limits<int>::max();
+    if (auto key = keyOf(hasNext ? scene + 1 : -1, "noticeNegativeEvent"))
         bridge_->sendUmengEvent2Java(*key);
 }
 

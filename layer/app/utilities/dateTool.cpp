@@ -15,17 +15,17 @@ constexpr double kSecondsPerDay = 60 * 60 * 24;
 
 }  // namespace
 
-std::pair<double, double> dateTool::getDifferDay(const rt::Value& time)
+std::pair<double, double> dateTool::getDifferDay(const engine::Clock& clock, const rt::Value& time)
 {
     if (!time.isNumber())
         throw rt::AssertionError("type error");
-    const double seconds = static_cast<double>(std::time(nullptr)) - time.number();
+    const double seconds = static_cast<double>(clock.now()) - time.number();
     return {seconds / kSecondsPerDay, seconds};
 }
 
-std::string dateTool::secondToDate(std::optional<std::int64_t> time, std::string_view format)
+std::string dateTool::secondToDate(std::int64_t time, std::string_view format)
 {
-    const std::time_t t = time ? static_cast<std::time_t>(*time) : std::time(nullptr);
+    const auto t = static_cast<std::time_t>(time);
     std::tm local{};
     if (format.empty() || !localtime_r(&t, &local))
         return {};

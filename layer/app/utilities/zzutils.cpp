@@ -131,11 +131,11 @@ engine::Color3B hexstr2c3b(std::string_view text, bool prefix)
     return ConvertHexToRGB(text);
 }
 
-std::int64_t formatTime2Number(const rt::Value& text)
+std::int64_t formatTime2Number(const engine::Clock& clock, const rt::Value& text)
 {
     const std::string* t = text.text();
     auto tm = t ? splitDateTime(*t) : std::nullopt;
-    return tm ? localSeconds(*tm) : static_cast<std::int64_t>(std::time(nullptr));
+    return tm ? localSeconds(*tm) : clock.now();
 }
 
 std::string number2FormatTime(const rt::Value& seconds)
@@ -186,8 +186,10 @@ KeyboardListenerPtr bindKeyboardReleasedEventWithSceneGraph(rt::Runtime& rt, Key
 KeyboardListenerPtr bindKeyboardEventWithFixedPriority(rt::Runtime& rt, KeyboardCallback callback,
                                                        const rt::Value& priority)
 {
+    const int fixed = roundedPriority(priority);
+    rt::check(fixed != 0, "bindKeyboardEventWithFixedPriority: the priority must not round to 0");
     auto listener = keyboardListener(std::move(callback));
-    dispatcher(rt).addEventListenerWithFixedPriority(listener, roundedPriority(priority));
+    dispatcher(rt).addEventListenerWithFixedPriority(listener, fixed);
     return listener;
 }
 

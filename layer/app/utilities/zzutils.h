@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Clock.h"
 #include "engine/EventListenerKeyboard.h"
 #include "engine/Geometry.h"
 #include "engine/Node.h"
@@ -33,8 +34,8 @@ engine::Color3B hexhtml2c3b(std::string_view text);
 engine::Color3B hexstr2c3b(std::string_view text, bool prefix = false);
 
 // A text of the form "YYYY-MM-DD hh:mm:ss" as local time (fields out of range
-// roll over); anything else gives the current time.
-std::int64_t formatTime2Number(const rt::Value& text);
+// roll over); anything else gives the clock's now.
+std::int64_t formatTime2Number(const engine::Clock& clock, const rt::Value& text);
 // Seconds (a value that counts as a number) as local time text
 // "YYYY-MM-DD hh:mm:ss".
 std::string number2FormatTime(const rt::Value& seconds = {});
@@ -62,7 +63,7 @@ KeyboardListenerPtr bindKeyboardPressedEventWithSceneGraph(rt::Runtime& rt, KeyC
 KeyboardListenerPtr bindKeyboardReleasedEventWithSceneGraph(rt::Runtime& rt, KeyCallback callback,
                                                             const std::shared_ptr<engine::Node>& node);
 // At a fixed priority: the value, counted as a number, rounded to the nearest
-// integer (the dispatcher refuses 0).
+// integer; one that rounds to 0 (an absent one too) fails an assertion.
 KeyboardListenerPtr bindKeyboardEventWithFixedPriority(rt::Runtime& rt, KeyboardCallback callback,
                                                        const rt::Value& priority);
 KeyboardListenerPtr bindKeyboardPressedEventWithFixedPriority(rt::Runtime& rt, KeyCallback callback,

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <string>
 
 #include "app/utilities/dateTool.h"
+#include "engine/Clock.h"
 #include "runtime/Error.h"
 #include "support/FixedTimeZone.h"
 
@@ -27,29 +27,31 @@ TEST(DateTool, DateTextInLocalTime)
     EXPECT_EQ(dateTool::secondToDate(INT64_MAX), "");
 }
 
-TEST(DateTool, WithoutArgumentsTheCurrentTime)
+// "Now" is the device clock's: set, and moved by frames only.
+TEST(DateTool, NowIsTheDeviceClock)
 {
     testing_support::FixedTimeZone zone;
-    const std::time_t before = std::time(nullptr);
-    const std::string text = dateTool::secondToDate();
-    const std::time_t after = std::time(nullptr);
-    EXPECT_TRUE(text == dateTool::secondToDate(before) || text == dateTool::secondToDate(after)) << text;
-    EXPECT_EQ(text.size(), 19u);
+    engine::Clock clock;
+    clock.set(kMorning);
+    clock.advance(61.5);
+    EXPECT_EQ(dateTool::secondToDate(clock), "2016-03-01 09:06:01");
+    EXPECT_EQ(dateTool::secondToDate(clock, "%H:%M"), "09:06");
 }
 
 TEST(DateTool, ElapsedDaysWithTheirFraction)
 {
-    const auto now = static_cast<double>(std::time(nullptr));
-    auto [days, seconds] = dateTool::getDifferDay(now - 1.5 * 86400);
-    EXPECT_NEAR(seconds, 1.5 * 86400, 2);
-    EXPECT_NEAR(days, 1.5, 2.0 / 86400);
-    auto [ahead, aheadSeconds] = dateTool::getDifferDay(rt::Value(static_cast<std::int64_t>(now) + 86400));
-    EXPECT_NEAR(ahead, -1, 2.0 / 86400);
-    EXPECT_LT(aheadSeconds, 0);
+    engine::Clock clock;
+    clock.set(kMorning);
+    auto [days, seconds] = dateTool::getDifferDay(clock, kMorning - 1.5 * 86400);
+    EXPECT_DOUBLE_EQ(seconds, 1.5 * 86400);
+    EXPECT_DOUBLE_EQ(days, 1.5);
+    auto [ahead, aheadSeconds] = dateTool::getDifferDay(clock, rt::Value(kMorning + 86400));
+    EXPECT_DOUBLE_EQ(ahead, -1);
+    EXPECT_DOUBLE_EQ(aheadSeconds, -86400);
 
     for (const rt::Value& bad : {rt::Value("1456794300"), rt::Value(), rt::Value(true)}) {
         try {
-            dateTool::getDifferDay(bad);
+            dateTool::getDifferDay(clock, bad);
             ADD_FAILURE() << "accepted " << bad.toString();
         } catch (const rt::AssertionError& error) {
             EXPECT_STREQ(error.what(), "type error");

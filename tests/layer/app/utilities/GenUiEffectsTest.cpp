@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "app/utilities/GenUiEffects.h"
 #include "engine/Label.h"
 #include "engine/LayerColor.h"
+#include "runtime/Error.h"
 #include "support/LayerTest.h"
 
 namespace {
@@ -342,6 +345,35 @@ TEST_F(GenUiEffectsTest, ZoomPulse)
     EXPECT_EQ(node->getScale(), 1.0f);
     EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
     fx.runBigEffect(nullptr);
+}
+
+// A time below 0 or NaN is the caller's misuse: an assertion, and nothing added or run.
+TEST_F(GenUiEffectsTest, NegativeTimesFailAnAssertion)
+{
+    std::ofstream(dir.path() / "writable" / "spark.json") << R"({"maxParticles": 20})";
+    auto sprite = engine::Sprite::create(engine.director().getTextureCache(), "BuildInEx/close_btn.png");
+    ASSERT_TRUE(sprite);
+    scene->addChild(sprite);
+    auto effect = engine::Sprite::create(engine.director().getTextureCache(), "BuildInEx/btn_redHint.png");
+    for (const float bad : {-0.5f, std::numeric_limits<float>::quiet_NaN()}) {
+        const std::function<void()> calls[] = {
+            [&] { fx.runKsEffect(sprite, {}, bad); },
+            [&] { fx.runKsEffectSp(sprite, effect, bad); },
+            [&] { fx.runKsEffectSp(sprite, effect, {}, bad); },
+            [&] { fx.runBigEffect(sprite, bad); },
+            [&] { fx.genParticleNd({.res = "spark.json", .autodel = true, .delay = bad}); },
+        };
+        for (std::size_t i = 0; i < std::size(calls); ++i)
+            EXPECT_THROW(calls[i](), rt::AssertionError) << bad << " in call " << i;
+    }
+    // So is an effect that is the sprite or has a parent.
+    EXPECT_THROW(fx.runKsEffectSp(sprite, sprite), rt::AssertionError);
+    auto placed = engine::Sprite::create(engine.director().getTextureCache(), "BuildInEx/btn_redHint.png");
+    scene->addChild(placed);
+    EXPECT_THROW(fx.runKsEffectSp(sprite, placed), rt::AssertionError);
+    EXPECT_EQ(placed->getParent(), scene.get());
+    EXPECT_TRUE(sprite->getChildren().empty());
+    EXPECT_EQ(sprite->getNumberOfRunningActions(), 0u);
 }
 
 TEST_F(GenUiEffectsTest, ParticleNodeFromAFile)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,13 @@ TEST_F(UmengManagerTest, IndexesWithoutAKeySendNothing)
     // A scene index with no key is forgotten all the same.
     manager->setUmengEventSceneIndex(16);
     manager->noticePositiveEvent();
+    EXPECT_EQ(manager->sceneIndex(), -1);
+
+    // The last index has no next one to cancel with.
+    lines.clear();
+    manager->setUmengEventSceneIndex(std::numeric_limits<int>::max());
+    manager->noticeNegativeEvent();
+    EXPECT_EQ(lines, (Lines{"UmengManager:noticeNegativeEvent eventID error!"}));
     EXPECT_EQ(manager->sceneIndex(), -1);
 
     lines.clear();

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <string>
 #include <vector>
 
@@ -67,22 +66,23 @@ TEST_F(ZzutilsTest, ColourTexts)
 TEST_F(ZzutilsTest, DateTimeTextBothWays)
 {
     testing_support::FixedTimeZone zone;
-    EXPECT_EQ(layer::formatTime2Number("2016-03-01 09:05:00"), 1456794300);
+    auto& clock = engine.director().getClock();
+    EXPECT_EQ(layer::formatTime2Number(clock, "2016-03-01 09:05:00"), 1456794300);
     EXPECT_EQ(layer::number2FormatTime(1456794300), "2016-03-01 09:05:00");
     EXPECT_EQ(layer::number2FormatTime(), "1970-01-01 08:00:00");
     EXPECT_EQ(layer::number2FormatTime("1456794300"), "2016-03-01 09:05:00");
     EXPECT_EQ(layer::number2FormatTime(1456794300.9), "2016-03-01 09:05:00");
     EXPECT_EQ(layer::number2FormatTime(rt::Table::make()), "1970-01-01 08:00:00");
     // Out-of-range fields roll over.
-    EXPECT_EQ(layer::formatTime2Number("2016-02-30 24:00:00"), layer::formatTime2Number("2016-03-02 00:00:00"));
+    EXPECT_EQ(layer::formatTime2Number(clock, "2016-02-30 24:00:00"),
+              layer::formatTime2Number(clock, "2016-03-02 00:00:00"));
 
-    const std::time_t before = std::time(nullptr);
+    // Any other value reads the device clock.
+    clock.set(1000);
+    frames(90);
     for (const rt::Value& other : {rt::Value("2016-3-1 9:05:00"), rt::Value("2016-03-01T09:05:00"),
-                                   rt::Value("2016-03-01 09:05:00 "), rt::Value(), rt::Value(1456794300)}) {
-        const std::int64_t now = layer::formatTime2Number(other);
-        EXPECT_GE(now, before) << other.toString();
-        EXPECT_LE(now, std::time(nullptr)) << other.toString();
-    }
+                                   rt::Value("2016-03-01 09:05:00 "), rt::Value(), rt::Value(1456794300)})
+        EXPECT_EQ(layer::formatTime2Number(clock, other), 1001) << other.toString();
 }
 
 TEST_F(ZzutilsTest, TimeDifferenceAtEachPrecision)
@@ -168,9 +168,22 @@ TEST_F(ZzutilsTest, FixedPriorityBindersHearTheirKindWithTheEvent)
     director.injectKey(KeyCode::Menu, false);
     EXPECT_EQ(heard, (std::vector<std::string>{"released " + std::string(engine::keyCodeName(KeyCode::Menu))}));
 
-    // Absent or not numeric is 0, which the dispatcher refuses.
-    EXPECT_THROW(layer::bindKeyboardEventWithFixedPriority(rt, [](KeyboardEventKind, KeyCode, engine::Event&) {}, {}),
-                 std::invalid_argument);
+    // Absent, not numeric or rounding to 0 is 0: a misuse, and nothing is bound.
+    for (const rt::Value& zero : {rt::Value(), rt::Value("first"), rt::Value(0.4), rt::Value(-0.4)}) {
+        heard.clear();
+        EXPECT_THROW(layer::bindKeyboardEventWithFixedPriority(
+                         rt, [&](KeyboardEventKind, KeyCode, engine::Event&) { heard.push_back("bound"); }, zero),
+                     rt::AssertionError)
+            << zero.toString();
+        EXPECT_THROW(layer::bindKeyboardPressedEventWithFixedPriority(rt, [](KeyCode, engine::Event&) {}, zero),
+                     rt::AssertionError)
+            << zero.toString();
+        EXPECT_THROW(layer::bindKeyboardReleasedEventWithFixedPriority(rt, [](KeyCode, engine::Event&) {}, zero),
+                     rt::AssertionError)
+            << zero.toString();
+        director.injectKey(KeyCode::Back, true);
+        EXPECT_TRUE(heard.empty()) << zero.toString();
+    }
 }
 
 TEST_F(ZzutilsTest, SceneGraphBindersFollowTheirNode)
