@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -15,6 +16,8 @@ namespace {
 using Json = nlohmann::json;
 
 // Builds the value as the parser reads it, refusing the level past the limit.
+// An object's members wait on one stack until the object closes, then become
+// its fields in one sorted pass, whatever order its keys came in.
 class ValueBuilder {
 public:
     bool null() { return put({}); }
@@ -33,7 +36,7 @@ public:
     bool start_object(std::size_t) { return open(false); }
     bool key(std::string& k)
     {
-        open_.back().key = std::move(k);
+        members_.emplace_back(std::move(k), rt::Value());
         return true;
     }
     bool end_object() { return close(); }
@@ -51,7 +54,7 @@ private:
     struct Open {
         rt::TablePtr table;
         bool array;
-        std::string key;
+        std::size_t firstMember;  // in members_
     };
 
     bool put(rt::Value v)
@@ -61,7 +64,7 @@ private:
         } else if (Open& top = open_.back(); top.array) {
             top.table->push(std::move(v));
         } else {
-            top.table->set(top.key, std::move(v));
+            members_.back().second = std::move(v);
         }
         return true;
     }
@@ -73,11 +76,16 @@ private:
         }
         auto table = rt::Table::make();
         put(table);
-        open_.push_back({std::move(table), array, {}});
+        open_.push_back({std::move(table), array, members_.size()});
         return true;
     }
     bool close()
     {
+        if (const Open& top = open_.back(); !top.array) {
+            const auto first = members_.begin() + static_cast<std::ptrdiff_t>(top.firstMember);
+            top.table->setFields({first, members_.end()});
+            members_.erase(first, members_.end());
+        }
         open_.pop_back();
         return true;
     }
@@ -91,6 +99,7 @@ private:
 
     rt::Value root_;
     std::vector<Open> open_;
+    std::vector<std::pair<std::string, rt::Value>> members_;  // of the open objects, the innermost last
     std::optional<std::string> error_;
 };
 
