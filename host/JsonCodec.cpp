@@ -1,5 +1,6 @@
 #include "host/JsonCodec.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -105,6 +106,17 @@ private:
 
 Json toJson(const rt::Value& value, std::size_t depth);
 
+// The list entry whose key "1", "2", … `key` is, or 0.
+std::size_t listEntryNamed(std::string_view key, std::size_t listSize)
+{
+    std::size_t k = 0;
+    const char* end = key.data() + key.size();
+    if (key.empty() || key.front() == '0' || std::from_chars(key.data(), end, k).ptr != end) {
+        return 0;
+    }
+    return k <= listSize ? k : 0;
+}
+
 Json tableToJson(const rt::Table& table, std::size_t depth)
 {
     if (depth >= kMaxJsonDepth) {
@@ -122,6 +134,10 @@ Json tableToJson(const rt::Table& table, std::size_t depth)
         object[std::to_string(i + 1)] = toJson(table.list[i], depth + 1);
     }
     for (const auto& [key, item] : table.fields) {
+        if (const std::size_t k = listEntryNamed(key, table.list.size())) {
+            throw JsonError("cannot encode: list entry " + std::to_string(k) + " and a field share the key \""
+                            + std::to_string(k) + "\"");
+        }
         object[key] = toJson(item, depth + 1);
     }
     return object;

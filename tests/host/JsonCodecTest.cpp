@@ -130,7 +130,9 @@ TEST(JsonCodec, EncodesListsAsArraysAndOtherRecordsAsObjects)
 
     auto mixed = rt::Table::makeList({"a"});
     mixed->set("k", "v");
-    EXPECT_EQ(codec.encode(mixed), R"({"1":"a","k":"v"})");
+    mixed->set("01", "w");
+    mixed->set("2", "x");
+    EXPECT_EQ(codec.encode(mixed), R"({"01":"w","1":"a","2":"x","k":"v"})");
     EXPECT_EQ(codec.encode(rt::Value("q\"")), R"("q\"")");
 }
 
@@ -139,6 +141,9 @@ TEST(JsonCodec, RefusesWhatJsonCannotHold)
     JsonCodec codec;
     auto cyclic = rt::Table::make();
     cyclic->set("self", cyclic);
+    auto colliding = rt::Table::makeList({"a", "b"});
+    colliding->set("2", "c");
+    colliding->set("3", "kept apart");
     const struct {
         rt::Value value;
         const char* message;
@@ -148,6 +153,7 @@ TEST(JsonCodec, RefusesWhatJsonCannotHold)
         {std::nan(""), "cannot encode a number that is not finite"},
         {rt::Value(std::string("\xc3")), "cannot encode text that is not UTF-8"},
         {cyclic, "cannot encode: nested deeper than 64 levels"},
+        {colliding, "cannot encode: list entry 2 and a field share the key \"2\""},
     };
     for (const auto& c : cases) {
         try {
