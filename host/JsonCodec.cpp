@@ -1,9 +1,11 @@
 #include "host/JsonCodec.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -15,6 +17,8 @@ namespace {
 using Json = nlohmann::json;
 
 // Builds the value as the parser reads it, refusing the level past the limit.
+// An object's members wait on one stack until the object closes, then become
+// its fields in one sorted pass, whatever order its keys came in.
 class ValueBuilder {
 public:
     bool null() { return put({}); }
@@ -33,7 +37,7 @@ public:
     bool start_object(std::size_t) { return open(false); }
     bool key(std::string& k)
     {
-        open_.back().key = std::move(k);
+        members_.emplace_back(std::move(k), rt::Value());
         return true;
     }
     bool end_object() { return close(); }
@@ -51,7 +55,7 @@ private:
     struct Open {
         rt::TablePtr table;
         bool array;
-        std::string key;
+        std::size_t firstMember;  // in members_
     };
 
     bool put(rt::Value v)
@@ -61,7 +65,7 @@ private:
         } else if (Open& top = open_.back(); top.array) {
             top.table->push(std::move(v));
         } else {
-            top.table->set(top.key, std::move(v));
+            members_.back().second = std::move(v);
         }
         return true;
     }
@@ -73,11 +77,16 @@ private:
         }
         auto table = rt::Table::make();
         put(table);
-        open_.push_back({std::move(table), array, {}});
+        open_.push_back({std::move(table), array, members_.size()});
         return true;
     }
     bool close()
     {
+        if (const Open& top = open_.back(); !top.array) {
+            const auto first = members_.begin() + static_cast<std::ptrdiff_t>(top.firstMember);
+            top.table->setFields({first, members_.end()});
+            members_.erase(first, members_.end());
+        }
         open_.pop_back();
         return true;
     }
@@ -91,10 +100,22 @@ private:
 
     rt::Value root_;
     std::vector<Open> open_;
+    std::vector<std::pair<std::string, rt::Value>> members_;  // of the open objects, the innermost last
     std::optional<std::string> error_;
 };
 
 Json toJson(const rt::Value& value, std::size_t depth);
+
+// The list entry whose key "1", "2", … `key` is, or 0.
+std::size_t listEntryNamed(std::string_view key, std::size_t listSize)
+{
+    std::size_t k = 0;
+    const char* end = key.data() + key.size();
+    if (key.empty() || key.front() == '0' || std::from_chars(key.data(), end, k).ptr != end) {
+        return 0;
+    }
+    return k <= listSize ? k : 0;
+}
 
 Json tableToJson(const rt::Table& table, std::size_t depth)
 {
@@ -113,6 +134,10 @@ Json tableToJson(const rt::Table& table, std::size_t depth)
         object[std::to_string(i + 1)] = toJson(table.list[i], depth + 1);
     }
     for (const auto& [key, item] : table.fields) {
+        if (const std::size_t k = listEntryNamed(key, table.list.size())) {
+            throw JsonError("cannot encode: list entry " + std::to_string(k) + " and a field share the key \""
+                            + std::to_string(k) + "\"");
+        }
         object[key] = toJson(item, depth + 1);
     }
     return object;

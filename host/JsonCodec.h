@@ -2,7 +2,8 @@
 // The host's JSON codec (what the host global `luaopen_cjson` yields): JSON
 // text to dynamic values and back. Objects become records, arrays lists,
 // null nil; a record with list entries and no fields is written as an array,
-// any other record as an object (list entries under the keys "1", "2", …).
+// any other record as an object (list entries under the keys "1", "2", …; a
+// record with a field of one of those keys cannot be written).
 //
 // Failures throw JsonError with a short message that never quotes the input.
 // Nesting deeper than kMaxJsonDepth is refused both ways, so neither a deep

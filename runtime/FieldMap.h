@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <memory>
 #include <new>
+#include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -107,6 +108,35 @@ public:
             return 0;
         erase(data_ + at);
         return 1;
+    }
+    // Erases the entries for which pred(entry) holds, in one pass.
+    template <class P>
+    size_type erase_if(P pred)
+    {
+        value_type* kept = std::remove_if(data_, data_ + size_, pred);
+        const auto erased = static_cast<size_type>(data_ + size_ - kept);
+        std::destroy(kept, data_ + size_);
+        size_ -= erased;
+        return erased;
+    }
+    // Replaces the entries by `entries`, in any order, moved out of the span:
+    // of entries with one key the last stays. It sorts them once, where
+    // inserting them one by one out of order moves the array at each step.
+    void assign(std::span<value_type> entries)
+    {
+        const auto before = [](const value_type& a, const value_type& b) { return keyBefore(a.first, b.first); };
+        if (!std::is_sorted(entries.begin(), entries.end(), before))
+            std::stable_sort(entries.begin(), entries.end(), before);
+        const auto last
+            = [&](size_type i) { return i + 1 == entries.size() || !sameKey(entries[i].first, entries[i + 1].first); };
+        size_type count = 0;
+        for (size_type i = 0; i < entries.size(); ++i)
+            count += last(i) ? 1 : 0;
+        clear();
+        reserve(count);
+        for (size_type i = 0; i < entries.size(); ++i)
+            if (last(i))
+                std::construct_at(data_ + size_++, std::move(entries[i]));
     }
     void clear() noexcept
     {

@@ -168,6 +168,12 @@ void Table::set(std::string_view key, Value v)
         fields.insert_or_assign(key, std::move(v));
 }
 
+void Table::setFields(std::span<std::pair<std::string, Value>> entries)
+{
+    fields.assign(entries);
+    fields.erase_if([](const auto& entry) { return entry.second.isNil(); });
+}
+
 std::optional<double> toNumber(const Value& value)
 {
     if (value.isNumber())

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -116,6 +117,9 @@ struct Table {
     const Value& get(std::string_view key) const;
     const Value& at(std::size_t k) const;  // k from 1
     void set(std::string_view key, Value v);
+    // The fields that set() of each entry in turn gives a table without
+    // fields, in n log n for entries in any order; the entries are moved out.
+    void setFields(std::span<std::pair<std::string, Value>> entries);
     void push(Value v) { list.push_back(std::move(v)); }
     bool empty() const { return list.empty() && fields.empty(); }
 };

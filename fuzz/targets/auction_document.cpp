@@ -1,8 +1,10 @@
 // The auction's data document: any text gives the lists whose records have
-// every field of its type, and one short problem line for each record left
-// out, each list or operation that is not what it should be, or a document
-// that cannot be read; it never throws.
+// every field of its type (a null field counting as absent), and one short
+// problem line for each record left out, each list or operation that is not
+// what it should be, or a document that cannot be read, the first ten of them
+// kept; it never throws.
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -84,7 +86,7 @@ bool keeps(const json& element, const std::vector<Key>& keys)
     if (!element.is_object())
         return false;
     for (const Key& key : keys)
-        if (const auto it = element.find(key.name); it != element.end() && !fits(*it, key.kind))
+        if (const auto it = element.find(key.name); it != element.end() && !it->is_null() && !fits(*it, key.kind))
             return false;
     return true;
 }
@@ -128,7 +130,7 @@ std::vector<std::size_t> positionsNamed(const std::vector<std::string>& problems
     return {at.begin(), at.end()};
 }
 
-void checkList(const json& doc, const std::vector<std::string>& problems, const char* operation, const char* listKey,
+void checkList(const json& doc, const layer::ProblemList& problems, const char* operation, const char* listKey,
                const std::vector<Key>& keys, std::size_t kept)
 {
     const Expected e = expectedList(doc, operation, listKey, keys);
@@ -137,7 +139,10 @@ void checkList(const json& doc, const std::vector<std::string>& problems, const 
         return;
     }
     require(kept == e.kept, "a list kept other records than those whose every field has its type");
-    require(positionsNamed(problems, std::string(operation) + "." + listKey) == e.refused,
+    const std::vector<std::size_t> named = positionsNamed(problems.shown(), std::string(operation) + "." + listKey);
+    require(named.size() <= e.refused.size() && std::equal(named.begin(), named.end(), e.refused.begin()),
+            "a problem line names a record that was kept");
+    require(problems.count() > problems.shown().size() || named == e.refused,
             "a record left out has no problem line of its own");
 }
 
@@ -162,32 +167,34 @@ std::size_t depthOf(const json& doc)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    std::vector<std::string> problems;
+    layer::ProblemList problems;
     const layer::AuctionDocument document = layer::readAuctionDocument(text, problems);
-    for (const std::string& line : problems)
+    require(problems.shown().size() == std::min(problems.count(), layer::ProblemList::kShown),
+            "the problems kept are not the first ten");
+    for (const std::string& line : problems.shown())
         require(line.size() <= kMaxProblem, "a problem line quotes too much of the document");
 
     json doc;
     try {
         doc = json::parse(text.begin(), text.end());
     } catch (const json::exception&) {
-        require(problems.size() == 1 && document.infoList.looptabInfo.empty() && document.chatList.looptabChat.empty()
+        require(problems.count() == 1 && document.infoList.looptabInfo.empty() && document.chatList.looptabChat.empty()
                     && document.offerList.looptabOffer.empty() && document.myItemList.looptabInfo.empty(),
                 "a document that is not JSON gave more than its one problem");
         return 0;
     }
     const std::size_t depth = depthOf(doc);
     if (depth > 70) {
-        require(problems.size() == 1, "a document nested too deep was read");
+        require(problems.count() == 1, "a document nested too deep was read");
         return 0;
     }
     if (depth < 60)
-        require(problems.empty() || problems.front().find("nested deeper") == std::string::npos,
+        require(problems.empty() || problems.shown().front().find("nested deeper") == std::string::npos,
                 "a shallow document was refused as too deep");
-    if (problems.size() == 1 && problems.front().find("nested deeper") != std::string::npos)
+    if (problems.count() == 1 && problems.shown().front().find("nested deeper") != std::string::npos)
         return 0;
     if (!doc.is_object()) {
-        require(problems.size() == 1, "a document that is not an object gave more than its one problem");
+        require(problems.count() == 1, "a document that is not an object gave more than its one problem");
         return 0;
     }
     checkList(doc, problems, "getInfoList", "looptabInfo", kLot, document.infoList.looptabInfo.size());

@@ -38,6 +38,46 @@ TEST(JsonCodec, DecodesEveryKind)
     EXPECT_EQ(codec.decode("\"x\""), rt::Value("x"));
 }
 
+// Members in any order give the fields in key order; of a repeated key the
+// last stays, and a last null leaves the key out.
+TEST(JsonCodec, AnObjectsKeysInAnyOrderGiveItsFields)
+{
+    JsonCodec codec;
+    const struct {
+        const char* text;
+        const char* fields;  // key=value in key order
+    } cases[] = {
+        {R"({"c": 1, "b": 2, "a": 3})", "a=3 b=2 c=1 "},
+        {R"({"b": 1, "a": 2, "b": 3})", "a=2 b=3 "},
+        {R"({"b": 1, "a": 2, "b": null})", "a=2 "},
+        {R"({"b": null, "a": 2, "b": 1})", "a=2 b=1 "},
+        {R"({"z": {"y": 1, "x": 2}, "a": [{"q": 1, "p": 2}]})", "a=table z=table "},
+        {R"({"k": null})", ""},
+    };
+    for (const auto& c : cases) {
+        const rt::Value v = codec.decode(c.text);
+        ASSERT_TRUE(v.table()) << c.text;
+        std::string fields;
+        for (const auto& [key, value] : v.table()->fields)
+            fields += key + "=" + (value.isTable() ? "table" : value.toString()) + " ";
+        EXPECT_EQ(fields, c.fields) << c.text;
+    }
+    const rt::Value nested = codec.decode(R"({"z": {"y": 1, "x": 2}, "a": [{"q": 1, "p": 2}]})");
+    EXPECT_EQ(nested.table()->get("z").table()->get("x"), rt::Value(2));
+    EXPECT_EQ(nested.table()->get("a").table()->at(1).table()->get("p"), rt::Value(2));
+
+    std::string descending = "{";
+    for (int i = 20'000; i > 0; --i)
+        descending += "\"" + std::to_string(100'000 + i) + "\":" + std::to_string(i) + (i > 1 ? "," : "}");
+    const rt::Value big = codec.decode(descending);
+    ASSERT_EQ(big.table()->fields.size(), 20'000u);
+    int expected = 1;
+    for (const auto& [key, value] : big.table()->fields) {
+        ASSERT_EQ(key, std::to_string(100'000 + expected));
+        ASSERT_EQ(value, rt::Value(expected++));
+    }
+}
+
 TEST(JsonCodec, RefusesBadTextWithShortMessages)
 {
     JsonCodec codec;
@@ -90,7 +130,9 @@ TEST(JsonCodec, EncodesListsAsArraysAndOtherRecordsAsObjects)
 
     auto mixed = rt::Table::makeList({"a"});
     mixed->set("k", "v");
-    EXPECT_EQ(codec.encode(mixed), R"({"1":"a","k":"v"})");
+    mixed->set("01", "w");
+    mixed->set("2", "x");
+    EXPECT_EQ(codec.encode(mixed), R"({"01":"w","1":"a","2":"x","k":"v"})");
     EXPECT_EQ(codec.encode(rt::Value("q\"")), R"("q\"")");
 }
 
@@ -99,6 +141,9 @@ TEST(JsonCodec, RefusesWhatJsonCannotHold)
     JsonCodec codec;
     auto cyclic = rt::Table::make();
     cyclic->set("self", cyclic);
+    auto colliding = rt::Table::makeList({"a", "b"});
+    colliding->set("2", "c");
+    colliding->set("3", "kept apart");
     const struct {
         rt::Value value;
         const char* message;
@@ -108,6 +153,7 @@ TEST(JsonCodec, RefusesWhatJsonCannotHold)
         {std::nan(""), "cannot encode a number that is not finite"},
         {rt::Value(std::string("\xc3")), "cannot encode text that is not UTF-8"},
         {cyclic, "cannot encode: nested deeper than 64 levels"},
+        {colliding, "cannot encode: list entry 2 and a field share the key \"2\""},
     };
     for (const auto& c : cases) {
         try {

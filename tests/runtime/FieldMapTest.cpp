@@ -93,4 +93,70 @@ TEST(FieldMapTest, CopiesAndMovesKeepTheEntriesInlineOrOnTheHeap)
     }
 }
 
+// assign() of entries in any order gives what inserting them in turn gives,
+// over a map that was empty, inline or on the heap.
+TEST(FieldMapTest, AssignGivesTheEntriesInKeyOrderTheLastOfAKeyStaying)
+{
+    std::mt19937 random(7);
+    for (const std::size_t count : {0u, 1u, 4u, 5u, 9u, 40u, 300u}) {
+        for (const std::size_t before : {0u, 3u, 12u}) {
+            Fields fields;
+            for (std::size_t i = 0; i < before; ++i)
+                fields["old" + std::to_string(i)] = rt::Value(1);
+            std::vector<Fields::value_type> entries;
+            Model model;
+            for (std::size_t i = 0; i < count; ++i) {
+                const std::string key = "k" + std::to_string(random() % (count / 2 + 1));
+                entries.emplace_back(key, rt::Value(std::to_string(i)));
+                model.insert_or_assign(key, std::to_string(i));
+            }
+            fields.assign(entries);
+            ASSERT_EQ(contents(fields), contents(model)) << count << " entries over " << before;
+            for (const auto& [k, v] : model)
+                ASSERT_EQ(fields.find(k)->second.toString(), v) << k;
+        }
+    }
+}
+
+// A value that counts the moves of every instance.
+struct Counted {
+    static inline std::size_t moves = 0;
+    Counted() = default;
+    Counted(const Counted&) = default;
+    Counted(Counted&&) noexcept { ++moves; }
+    Counted& operator=(const Counted&) = default;
+    Counted& operator=(Counted&&) noexcept
+    {
+        ++moves;
+        return *this;
+    }
+};
+
+// Keys in descending order: one by one each insert moves every entry after
+// it (n²/2 moves in all); assign sorts them once.
+TEST(FieldMapTest, AssignOfKeysInDescendingOrderTakesNLogNMoves)
+{
+    constexpr std::size_t n = 10'000;
+    std::vector<rt::FieldMap<Counted, 4>::value_type> entries;
+    for (std::size_t i = n; i > 0; --i)
+        entries.emplace_back(std::to_string(100'000 + i), Counted());
+    rt::FieldMap<Counted, 4> fields;
+    Counted::moves = 0;
+    fields.assign(entries);
+    EXPECT_EQ(fields.size(), n);
+    EXPECT_EQ(fields.begin()->first, "100001");
+    EXPECT_LE(Counted::moves, 2 * n * 14) << "n log n, not n²";
+}
+
+TEST(FieldMapTest, EraseIfKeepsTheOthersInOrder)
+{
+    Fields fields;
+    for (int i = 0; i < 12; ++i)
+        fields[std::to_string(10 + i)] = rt::Value(i);
+    EXPECT_EQ(fields.erase_if([](const auto& entry) { return *entry.second.integer() % 3 != 0; }), 8u);
+    EXPECT_EQ(contents(fields),
+              (std::vector<std::pair<std::string, std::string>>{{"10", "0"}, {"13", "3"}, {"16", "6"}, {"19", "9"}}));
+    EXPECT_EQ(fields.find("16")->second, rt::Value(6));
+}
+
 }  // namespace

@@ -11,10 +11,17 @@ namespace {
 
 using json = nlohmann::json;
 
+// The member `key` of `object`, absent when it is null.
+const json* member(const json& object, const char* key)
+{
+    const auto it = object.find(key);
+    return it == object.end() || it->is_null() ? nullptr : &*it;
+}
+
 // Reads one record's fields; the first field of the wrong type refuses it.
 class FieldReader {
 public:
-    FieldReader(const json& object, std::string path, std::vector<std::string>& problems)
+    FieldReader(const json& object, std::string path, ProblemList& problems)
         : object_(object), path_(std::move(path)), problems_(problems)
     {}
     bool ok() const { return ok_; }
@@ -72,13 +79,7 @@ private:
         return std::nullopt;
     }
 
-    const json* find(const char* key)
-    {
-        if (!ok_)
-            return nullptr;
-        const auto it = object_.find(key);
-        return it == object_.end() ? nullptr : &*it;
-    }
+    const json* find(const char* key) { return ok_ ? member(object_, key) : nullptr; }
     const json* field(const char* key, json::value_t type, const char* expected)
     {
         const json* v = find(key);
@@ -90,13 +91,13 @@ private:
     }
     void refuse(const char* key, const char* expected)
     {
-        problems_.push_back(path_ + "." + key + ": expected " + expected);
+        problems_.add(path_ + "." + key + ": expected " + expected);
         ok_ = false;
     }
 
     const json& object_;
     std::string path_;
-    std::vector<std::string>& problems_;
+    ProblemList& problems_;
     bool ok_ = true;
 };
 
@@ -148,40 +149,38 @@ AuctionChat readChat(FieldReader& r)
 }
 
 // The member `operation` of the document, when it is an object.
-const json* operationRecord(const json& doc, const char* operation, std::vector<std::string>& problems)
+const json* operationRecord(const json& doc, const char* operation, ProblemList& problems)
 {
-    const auto it = doc.find(operation);
-    if (it == doc.end())
-        return nullptr;
-    if (!it->is_object()) {
-        problems.push_back(std::string(operation) + ": expected an object");
+    const json* record = member(doc, operation);
+    if (record && !record->is_object()) {
+        problems.add(std::string(operation) + ": expected an object");
         return nullptr;
     }
-    return &*it;
+    return record;
 }
 
 // Appends read(element) for every element of record[listKey] that reads.
 template <class T, class Read>
 void readList(const json* record, const char* operation, const char* listKey, std::vector<T>& out,
-              std::vector<std::string>& problems, Read read)
+              ProblemList& problems, Read read)
 {
     if (!record)
         return;
     const std::string path = std::string(operation) + "." + listKey;
-    const auto it = record->find(listKey);
-    if (it == record->end()) {
-        problems.push_back(path + ": missing");
+    const json* list = member(*record, listKey);
+    if (!list) {
+        problems.add(path + ": missing");
         return;
     }
-    if (!it->is_array()) {
-        problems.push_back(path + ": expected a list");
+    if (!list->is_array()) {
+        problems.add(path + ": expected a list");
         return;
     }
     std::size_t index = 0;
-    for (const json& element : *it) {
+    for (const json& element : *list) {
         const std::string at = path + "[" + std::to_string(++index) + "]";
         if (!element.is_object()) {
-            problems.push_back(at + ": expected an object");
+            problems.add(at + ": expected an object");
             continue;
         }
         FieldReader fields(element, at, problems);
@@ -193,17 +192,17 @@ void readList(const json* record, const char* operation, const char* listKey, st
 
 }  // namespace
 
-AuctionDocument readAuctionDocument(std::string_view text, std::vector<std::string>& problems)
+AuctionDocument readAuctionDocument(std::string_view text, ProblemList& problems)
 {
     AuctionDocument document;
     engine::JsonParse parsed = engine::parseJson(text);
     if (!parsed.value) {
-        problems.push_back(std::move(parsed.error));
+        problems.add(std::move(parsed.error));
         return document;
     }
     const std::optional<json>& doc = parsed.value;
     if (!doc->is_object()) {
-        problems.push_back("expected an object of the operations");
+        problems.add("expected an object of the operations");
         return document;
     }
     readList(operationRecord(*doc, "getInfoList", problems), "getInfoList", "looptabInfo",

@@ -7,17 +7,18 @@
 //      "getOfferList":  {"looptabOffer": [bid, ...], "lastUserID": 1001},
 //      "getChatList":   {"looptabChat": [chat, ...]}}
 //
-// A member left out gives an empty list. Every field is checked against its
-// type; a record with a field of the wrong type, or that is not an object, is
-// left out, and a list that is not a list is empty. Each problem is one line,
-// such as "getInfoList.looptabInfo[2].endTick: expected a number" (elements
-// count from 1). Documents nested deeper than 64 levels, or that are not JSON, are refused whole.
+// A null member counts as absent; an operation left out gives an empty list.
+// Every field is checked against its type; a record with a field of the wrong
+// type, or that is not an object, is left out, and a list that is not a list
+// is empty. Each problem is one line, such as
+// "getInfoList.looptabInfo[2].endTick: expected a number" (elements count
+// from 1). Documents nested deeper than 64 levels, or that are not JSON, are
+// refused whole.
 
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "app/proxy/AuctionScene/AuctionRecords.h"
+#include "app/utilities/ProblemList.h"
 
 namespace layer {
 
@@ -29,6 +30,6 @@ struct AuctionDocument {
 };
 
 // Never throws; what cannot be read is described in `problems`.
-AuctionDocument readAuctionDocument(std::string_view text, std::vector<std::string>& problems);
+AuctionDocument readAuctionDocument(std::string_view text, ProblemList& problems);
 
 }  // namespace layer

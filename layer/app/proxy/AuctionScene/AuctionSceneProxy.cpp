@@ -1,7 +1,5 @@
 #include "app/proxy/AuctionScene/AuctionSceneProxy.h"
 
-#include <vector>
-
 #include "app/managers/ComponentClass.h"
 #include "app/managers/ProxyManager.h"
 #include "engine/Engine.h"
@@ -24,16 +22,17 @@ const AuctionDocument& AuctionSceneProxy::document()
         return document_;
     loadedPath_ = path;
 
-    std::vector<std::string> problems;
+    ProblemList problems;
     const std::optional<std::string> text = rt_.engine().fileUtils().getDataFromFile(path);
     if (text)
         document_ = readAuctionDocument(*text, problems);
     else {
         document_ = {};
-        problems.push_back("cannot read the file");
+        problems.add("cannot read the file");
     }
-    for (const std::string& problem : problems)
-        trackback(rt_, "<AuctionSceneProxy | load - " + path + ": " + problem, rt::traceback());
+    problems.report(path, [this](const std::string& line) {
+        trackback(rt_, "<AuctionSceneProxy | load - " + line, rt::traceback());
+    });
     return document_;
 }
 

@@ -43,6 +43,12 @@ TEST_F(JsonDecoratorTest, EncodeGivesTheTextOrFalseAndTheMessage)
     auto [ok, message] = json.encode(rt::Function([](const rt::ValueList&) { return rt::ValueList{}; }));
     EXPECT_FALSE(ok);
     EXPECT_EQ(message, rt::Value("cannot encode a value of type function"));
+
+    // List entry 1 and the field "1" cannot both be written.
+    auto colliding = rt::Table::makeList({"a"});
+    colliding->set("1", "b");
+    EXPECT_EQ(json.encode(colliding),
+              (std::pair<bool, rt::Value>{false, R"(cannot encode: list entry 1 and a field share the key "1")"}));
 }
 
 TEST_F(JsonDecoratorTest, TheCodecGlobalIsTheHostsUnlessOneIsThere)

@@ -91,6 +91,22 @@ TEST_F(AuctionSceneShellTest, ABadOrMissingDocumentIsReportedOnceAndTheAuctionSt
               1u);
 }
 
+TEST_F(AuctionSceneShellTest, ADocumentWithManyBadElementsReportsTenLinesAndTheCountOfTheRest)
+{
+    std::string list;
+    for (int i = 0; i < 100'000; ++i)
+        list += i ? ",1" : "1";
+    useDocument(R"({"getInfoList": {"looptabInfo": [)" + list + "]}}");
+    EXPECT_THAT(layer::retrieveAuctionSceneProxy(rt)->getInfoList().looptabInfo, IsEmpty());
+    const std::string prefix = "<AuctionSceneProxy | load - ";
+    std::vector<std::string> expected;
+    for (int k = 1; k <= 10; ++k)
+        expected.push_back(prefix + host.auctionDataPath + ": getInfoList.looptabInfo[" + std::to_string(k)
+                           + "]: expected an object");
+    expected.push_back(prefix + "… and 99,990 more problems in " + host.auctionDataPath);
+    EXPECT_EQ(lines, expected);
+}
+
 TEST_F(AuctionSceneShellTest, TheDemoDocumentReadsWithoutProblems)
 {
     auto proxy = layer::retrieveAuctionSceneProxy(rt);

@@ -17,7 +17,10 @@ using testing::IsEmpty;
 
 AuctionDocument read(const std::string& text, std::vector<std::string>& problems)
 {
-    return readAuctionDocument(text, problems);
+    layer::ProblemList list;
+    AuctionDocument doc = readAuctionDocument(text, list);
+    problems = list.shown();
+    return doc;
 }
 
 TEST(AuctionDocumentTest, ReadsEveryOperationWithOptionalFieldsLeftAbsent)
@@ -93,6 +96,22 @@ TEST(AuctionDocumentTest, ProblemsAreNamedAndOnlyTheBadPartIsLost)
          {"getOfferList.lastUserID: expected a whole number"},
          0,
          1},
+        {"null fields count as absent",
+         R"({"getInfoList": {"looptabInfo": [{"Name": null, "endTick": null, "LastUserID": null, "LastPrice": null}]},
+             "getOfferList": {"looptabOffer": [{"Price": null, "userID": null}], "lastUserID": null}})",
+         {},
+         1,
+         1},
+        {"null operation counts as absent",
+         R"({"getInfoList": null, "getOfferList": {"looptabOffer": [{}]}})",
+         {},
+         0,
+         1},
+        {"null list counts as missing",
+         R"({"getInfoList": {"looptabInfo": null}})",
+         {"getInfoList.looptabInfo: missing"},
+         0,
+         0},
         {"malformed JSON", R"({"getInfoList": )", {}, 0, 0},
         {"not an object", R"([1, 2])", {"expected an object of the operations"}, 0, 0},
     };
