@@ -9,6 +9,7 @@
 
 #include "AllocCounter.h"
 #include "BenchRuntime.h"
+#include "PerItem.h"
 #include "app/utilities/JsonDecorator.h"
 
 namespace {
@@ -36,7 +37,7 @@ void BM_DecodeDescendingKeys(benchmark::State& state)
         auto decoded = json.decode(text);
         benchmark::DoNotOptimize(decoded);
     }
-    state.SetItemsProcessed(state.iterations() * count);
+    bench_support::reportPerItem(state, count);
     state.SetComplexityN(count);
 }
 BENCHMARK(BM_DecodeDescendingKeys)
@@ -56,7 +57,7 @@ void BM_DecodeDescendingKeys_Plain(benchmark::State& state)
         auto decoded = nlohmann::json::parse(text);
         benchmark::DoNotOptimize(decoded);
     }
-    state.SetItemsProcessed(state.iterations() * count);
+    bench_support::reportPerItem(state, count);
 }
 BENCHMARK(BM_DecodeDescendingKeys_Plain)->RangeMultiplier(10)->Range(1'000, 100'000)->Unit(benchmark::kMillisecond);
 

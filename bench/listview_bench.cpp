@@ -8,18 +8,12 @@
 
 #include "AllocCounter.h"
 #include "BenchRuntime.h"
+#include "PerItem.h"
 #include "engine/ListView.h"
 
 namespace {
 
 constexpr engine::Size kRow{400, 30};
-
-void perRow(benchmark::State& state)
-{
-    state.counters["per_item"]
-        = benchmark::Counter(static_cast<double>(state.range(0)),
-                             benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
 
 void BM_ListViewRows(benchmark::State& state)
 {
@@ -35,7 +29,7 @@ void BM_ListViewRows(benchmark::State& state)
             list->pushBackCustomItem(engine::Layout::create(director, kRow));
         benchmark::DoNotOptimize(list->getItems().back()->getPosition());
     }
-    perRow(state);
+    bench_support::reportPerItem(state, state.range(0));
 }
 
 struct PlainRow {
@@ -61,7 +55,7 @@ void BM_ListViewRows_Plain(benchmark::State& state)
         }
         benchmark::DoNotOptimize(list.back()->position);
     }
-    perRow(state);
+    bench_support::reportPerItem(state, state.range(0));
 }
 
 BENCHMARK(BM_ListViewRows)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
