@@ -134,8 +134,11 @@ void EventDispatcher::add(Slot slot)
 void EventDispatcher::insertSorted(ListenerVec& vec, Slot slot)
 {
     const int priority = slot.listener->priority_;
-    auto pos = std::upper_bound(vec.slots.begin(), vec.slots.end(), priority,
-                                [](int p, const Slot& s) { return p < s.listener->priority_; });
+    // Listeners mostly arrive in priority order: those append.
+    auto pos = vec.slots.empty() || vec.slots.back().listener->priority_ <= priority
+        ? vec.slots.end()
+        : std::upper_bound(vec.slots.begin(), vec.slots.end(), priority,
+                           [](int p, const Slot& s) { return p < s.listener->priority_; });
     if (slot.sceneGraph) {
         ++vec.sceneGraphCount;
     }
