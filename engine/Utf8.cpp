@@ -47,6 +47,18 @@ CodePoint next(std::string_view text, std::size_t at)
 
 }  // namespace
 
+bool isValid(std::string_view text)
+{
+    for (std::size_t at = 0; at < text.size();) {
+        const CodePoint c = next(text, at);
+        if (c.value == kReplacement && c.length == 1) {
+            return false;
+        }
+        at += c.length;
+    }
+    return true;
+}
+
 std::vector<CodePoint> decode(std::string_view text)
 {
     std::vector<CodePoint> out;

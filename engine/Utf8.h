@@ -18,6 +18,8 @@ struct CodePoint {
     std::size_t length = 1;  // bytes
 };
 
+// True when every byte of the text belongs to a well-formed sequence.
+bool isValid(std::string_view text);
 // The code points of the text, in order.
 std::vector<CodePoint> decode(std::string_view text);
 std::size_t countCodePoints(std::string_view text);
