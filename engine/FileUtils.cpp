@@ -1,7 +1,6 @@
 #include "engine/FileUtils.h"
 
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace engine {
@@ -35,7 +34,13 @@ std::optional<std::string> readWholeFile(const fs::path& path)
     if (!in) {
         return std::nullopt;
     }
-    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // read() turns a failing read (a directory, an I/O error) into badbit;
+    // a stream buffer iterator would throw it.
+    std::string data;
+    char chunk[1 << 16];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+        data.append(chunk, static_cast<std::size_t>(in.gcount()));
+    }
     if (in.bad()) {
         return std::nullopt;
     }

@@ -1,16 +1,20 @@
 #include "engine/UserDefault.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <optional>
 #include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/FileUtils.h"
 #include "engine/Json.h"
+#include "engine/Utf8.h"
 
 namespace engine {
 
@@ -26,25 +30,124 @@ bool parseWhole(std::string_view text, T& out)
     return ec == std::errc() && ptr == end && !text.empty();
 }
 
+constexpr std::string_view kHexKey = "hex";
+
+// A value as the file stores it: UTF-8 text as it stands, other bytes as {"hex": …}.
+nlohmann::json stored(const std::string& value)
+{
+    if (utf8::isValid(value)) {
+        return value;
+    }
+    constexpr std::string_view digits = "0123456789abcdef";
+    std::string hex;
+    hex.reserve(2 * value.size());
+    for (const char c : value) {
+        const auto byte = static_cast<unsigned char>(c);
+        hex += digits[byte >> 4];
+        hex += digits[byte & 0x0F];
+    }
+    return nlohmann::json{{kHexKey, std::move(hex)}};
+}
+
+// The bytes of a {"hex": …} value; nothing for any other object.
+std::optional<std::string> fromHex(const nlohmann::json& value)
+{
+    const auto member = value.find(kHexKey);
+    if (value.size() != 1 || member == value.end() || !member->is_string()) {
+        return std::nullopt;
+    }
+    const auto& hex = member->get_ref<const std::string&>();
+    if (hex.size() % 2 != 0) {
+        return std::nullopt;
+    }
+    std::string bytes(hex.size() / 2, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        unsigned byte = 0;
+        const auto [ptr, ec] = std::from_chars(hex.data() + 2 * i, hex.data() + 2 * i + 2, byte, 16);
+        if (ec != std::errc() || ptr != hex.data() + 2 * i + 2) {
+            return std::nullopt;
+        }
+        bytes[i] = static_cast<char>(byte);
+    }
+    return bytes;
+}
+
+// Writes `data` as the whole file at `path` and flushes it to the disk.
+bool writeToDisk(const fs::path& path, std::string_view data)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        return false;
+    }
+    bool written = true;
+    while (written && !data.empty()) {
+        const ssize_t n = ::write(fd, data.data(), data.size());
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        written = n > 0;
+        if (written) {
+            data.remove_prefix(static_cast<std::size_t>(n));
+        }
+    }
+    written = written && ::fsync(fd) == 0;
+    return ::close(fd) == 0 && written;
+}
+
 }  // namespace
 
-UserDefault::UserDefault(fs::path file) : file_(std::move(file))
+UserDefault::UserDefault(fs::path file, const Console& console) : file_(std::move(file)), console_(console)
+{
+    std::error_code ec;
+    if (fs::exists(file_, ec) && !load()) {
+        keepAside();
+    }
+}
+
+bool UserDefault::load()
 {
     const std::optional<std::string> text = readWholeFile(file_);
     if (!text) {
-        return;
+        return false;
     }
-    // A file that does not parse is ignored; the next change rewrites it.
     const JsonParse parsed = parseJson(*text);
     if (!parsed.value || !parsed.value->is_object()) {
-        return;
+        return false;
     }
     for (const auto& [key, value] : parsed.value->items()) {
         if (value.is_string()) {
             values_.emplace(key, value.get<std::string>());
         } else if (value.is_number() || value.is_boolean()) {
             values_.emplace(key, value.dump());
+        } else if (value.is_object()) {
+            if (std::optional<std::string> bytes = fromHex(value)) {
+                values_.emplace(key, std::move(*bytes));
+            }
         }
+    }
+    return true;
+}
+
+void UserDefault::keepAside()
+{
+    const std::string name = file_.filename().string();
+    std::error_code ec;
+    for (int n = 1;; ++n) {
+        fs::path aside = file_;
+        aside += ".unread-" + std::to_string(n);
+        if (fs::exists(fs::symlink_status(aside, ec))) {
+            continue;
+        }
+        fs::rename(file_, aside, ec);
+        if (ec) {
+            // The file is never overwritten with what little this instance holds.
+            saving_ = false;
+            console_.print("UserDefault: " + name + " does not read and cannot be kept aside (" + ec.message()
+                           + "); changes are not saved");
+        } else {
+            console_.print("UserDefault: " + name + " does not read; kept as " + aside.filename().string());
+        }
+        return;
     }
 }
 
@@ -134,10 +237,14 @@ void UserDefault::deleteValueForKey(std::string_view key)
 void UserDefault::save() const
 {
     // Best effort: the values stay in memory when the file cannot be written.
+    if (!saving_) {
+        return;
+    }
     nlohmann::json doc = nlohmann::json::object();
     for (const auto& [key, value] : values_) {
-        doc[key] = value;
+        doc[key] = stored(value);
     }
+    // Keys are written as UTF-8: an invalid byte of a key becomes U+FFFD.
     const std::string text = doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
     std::error_code ec;
     if (file_.has_parent_path()) {
@@ -145,17 +252,9 @@ void UserDefault::save() const
     }
     fs::path tmp = file_;
     tmp += ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            return;
-        }
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.close();
-        if (out.fail()) {
-            fs::remove(tmp, ec);
-            return;
-        }
+    if (!writeToDisk(tmp, text)) {
+        fs::remove(tmp, ec);
+        return;
     }
     fs::rename(tmp, file_, ec);
     if (ec) {

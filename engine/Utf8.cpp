@@ -44,6 +44,18 @@ CodePoint codePointAt(std::string_view text, std::size_t at)
     return {value, at, length};
 }
 
+bool isValid(std::string_view text)
+{
+    for (std::size_t at = 0; at < text.size();) {
+        const CodePoint c = codePointAt(text, at);
+        if (c.value == kReplacement && c.length == 1) {
+            return false;
+        }
+        at += c.length;
+    }
+    return true;
+}
+
 std::vector<CodePoint> decode(std::string_view text)
 {
     std::vector<CodePoint> out;

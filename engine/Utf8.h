@@ -20,6 +20,8 @@ struct CodePoint {
 
 // The code point whose first byte is at `at` (below the text's size).
 CodePoint codePointAt(std::string_view text, std::size_t at);
+// True when every byte of the text belongs to a well-formed sequence.
+bool isValid(std::string_view text);
 // The code points of the text, in order.
 std::vector<CodePoint> decode(std::string_view text);
 std::size_t countCodePoints(std::string_view text);

@@ -89,6 +89,17 @@ TEST_F(FileUtilsTest, SizeAndBinaryData)
     EXPECT_FALSE(files.getDataFromFile("none.bin"));
 }
 
+TEST_F(FileUtilsTest, WholeFileReadsGiveNothingForWhatIsNotAReadableFile)
+{
+    const std::string bytes = std::string(100000, 'x') + std::string("\0\xff", 2);
+    put(res("big.bin"), bytes);
+    EXPECT_EQ(engine::readWholeFile(res("big.bin")), bytes);
+    put(res("empty.bin"), "");
+    EXPECT_EQ(engine::readWholeFile(res("empty.bin")), "");
+    EXPECT_EQ(engine::readWholeFile(res("none.bin")), std::nullopt);
+    EXPECT_EQ(engine::readWholeFile(dir.path()), std::nullopt);
+}
+
 TEST_F(FileUtilsTest, WriteAndAppend)
 {
     EXPECT_TRUE(files.writeStringToFile("one\n", "log.txt"));

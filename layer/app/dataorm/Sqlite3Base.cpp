@@ -19,6 +19,15 @@ using Statement = std::unique_ptr<sqlite3_stmt, Finalize>;
     throw SqliteError(std::string("<Sqlite3Base | ") + operation + " - " + what);
 }
 
+// SQLite reads SQL text up to its first NUL byte: text holding one is refused
+// rather than run without what follows it.
+void refuseNul(std::string_view sql, const char* operation)
+{
+    const std::size_t at = sql.find('\0');
+    if (at != std::string_view::npos)
+        fail(operation, "the SQL holds a NUL byte at offset " + std::to_string(at));
+}
+
 // The first statement of `sql`; `rest` gets what follows it. Null for SQL
 // that holds no statement (blanks or comments only).
 Statement prepare(sqlite3* db, std::string_view sql, const char* operation, std::string_view* rest = nullptr)
@@ -151,6 +160,7 @@ bool Sqlite3Base::_tableExist(std::string_view tableName) const
 void Sqlite3Base::_execSQL(std::string_view sql) const
 {
     constexpr const char* kOp = "_execSQL";
+    refuseNul(sql, kOp);
     sqlite3* db = database(kOp);
     const std::string text(sql);
     char* message = nullptr;
@@ -163,6 +173,7 @@ void Sqlite3Base::_execSQL(std::string_view sql) const
 int Sqlite3Base::stmtExec(std::string_view sql, const rt::ValueList& tableParas, std::optional<int> paramNums) const
 {
     constexpr const char* kOp = "stmtExec";
+    refuseNul(sql, kOp);
     sqlite3* db = database(kOp);
     cclog(rt_, "[SQLite] %s", sql);
     Statement statement = prepareOne(db, sql, kOp);
@@ -178,6 +189,7 @@ int Sqlite3Base::stmtExec(std::string_view sql, const rt::ValueList& tableParas,
 Sqlite3Base::Rows Sqlite3Base::_select(std::string_view sql, const rt::ValueList& tableParas) const
 {
     constexpr const char* kOp = "_select";
+    refuseNul(sql, kOp);
     sqlite3* db = database(kOp);
     cclog(rt_, "[SQLite] %s", sql);
     Statement statement = prepareOne(db, sql, kOp);
@@ -190,6 +202,7 @@ Sqlite3Base::Rows Sqlite3Base::_select(std::string_view sql, const rt::ValueList
 Sqlite3Base::Rows Sqlite3Base::_query(std::string_view sql) const
 {
     constexpr const char* kOp = "_query";
+    refuseNul(sql, kOp);
     sqlite3* db = database(kOp);
     Rows rows;
     while (!sql.empty()) {

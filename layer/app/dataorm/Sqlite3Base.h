@@ -12,7 +12,8 @@
 //         }
 //     };
 //
-// A failure throws SqliteError; the connection stays open and usable.
+// A failure throws SqliteError; the connection stays open and usable. SQL
+// text holding a NUL byte is refused whole.
 
 #include <memory>
 #include <optional>

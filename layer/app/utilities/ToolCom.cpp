@@ -36,14 +36,15 @@ bool isUnsignedAmount(std::string_view text)
 // would take the exponent form.
 std::string magnitudeText(double x)
 {
-    char buf[64];
+    // The longest fixed form of a finite double: "0." and 324 digits for the
+    // smallest ones; the largest has 309 integer digits.
+    char buf[326];
     std::snprintf(buf, sizeof buf, "%.14g", x);
     if (std::string_view(buf).find('e') == std::string_view::npos)
         return buf;
     if (x >= 1e14)
         x = std::trunc(x);
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed);
-    return ec == std::errc() ? std::string(buf, end) : std::string("0");
+    return std::string(buf, std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed).ptr);
 }
 
 std::string unitText(std::string_view digitsWithPoint, int bits)

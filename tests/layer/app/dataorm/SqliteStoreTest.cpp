@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <sqlite3.h>
@@ -175,6 +176,34 @@ TEST_F(SqliteStoreTest, FailuresLeaveNoStatementAndTheConnectionUsable)
 
     EXPECT_EQ(table._insert("INSERT INTO scores(name) VALUES(?)", {"bob"}, 1), SQLITE_DONE);
     EXPECT_EQ(table._select("SELECT name FROM scores", {}).size(), 2u);
+}
+
+TEST_F(SqliteStoreTest, SqlHoldingANulByteIsRefusedWhole)
+{
+    using namespace std::string_view_literals;
+    Sqlite3Base table(rt);
+    createScores(table);
+    const struct {
+        std::function<void()> run;
+        const char* message;
+    } refusals[] = {
+        {[&] { table._execSQL("CREATE TABLE made(x);\0DROP TABLE scores"sv); },
+         "<Sqlite3Base | _execSQL - the SQL holds a NUL byte at offset 21"},
+        {[&] { table.stmtExec("INSERT INTO scores(name) VALUES(?)\0; DROP TABLE scores"sv, {"ann"}); },
+         "<Sqlite3Base | stmtExec - the SQL holds a NUL byte at offset 34"},
+        {[&] { table._select("SELECT * FROM scores\0 WHERE name = ?"sv, {"ann"}); },
+         "<Sqlite3Base | _select - the SQL holds a NUL byte at offset 20"},
+        {[&] { table._query("\0SELECT 1"sv); }, "<Sqlite3Base | _query - the SQL holds a NUL byte at offset 0"},
+        {[&] { table._query("INSERT INTO scores(name) VALUES('bob');\0"sv); },
+         "<Sqlite3Base | _query - the SQL holds a NUL byte at offset 39"},
+    };
+    for (const auto& r : refusals) {
+        EXPECT_EQ(errorOf(r.run), r.message);
+        EXPECT_TRUE(noStatementOpen()) << r.message;
+    }
+    // Nothing before the NUL byte ran either.
+    EXPECT_FALSE(table._tableExist("made"));
+    EXPECT_TRUE(table._select("SELECT * FROM scores", {}).empty());
 }
 
 TEST_F(SqliteStoreTest, ASecondConnectionReadsWhatWasWritten)

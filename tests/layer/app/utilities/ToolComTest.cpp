@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,34 @@ TEST_F(ToolComTest, SignsLargeNumbersAndShortDigitCounts)
     };
     for (const auto& c : cases)
         EXPECT_EQ(format(c.amount, c.bits), c.text) << c.amount.toString() << " bits " << c.bits;
+}
+
+TEST_F(ToolComTest, NumbersToBothEndsOfTheirRange)
+{
+    auto yi = [](int n) {
+        std::string text;
+        for (int i = 0; i < n; ++i)
+            text += "亿";
+        return text;
+    };
+    const double largest = std::numeric_limits<double>::max();
+    const struct {
+        double amount;
+        int bits;
+        std::string text;
+    } cases[] = {
+        {1e63, 4, "1000万" + yi(7)},
+        {1e64, 4, "1" + yi(8)},
+        {1.5e100, 4, "1.499万" + yi(12)},  // the double's own digits: 1.4999999999999999e100
+        {largest, 4, "1.797万" + yi(38)},
+        {-largest, 4, "-1.797万" + yi(38)},
+        {std::numeric_limits<double>::denorm_min(), 400, "0." + std::string(323, '0') + "5"},
+    };
+    for (const auto& c : cases) {
+        lines.clear();
+        EXPECT_EQ(format(c.amount, c.bits), c.text) << c.amount;
+        EXPECT_TRUE(lines.empty()) << c.amount;
+    }
 }
 
 TEST_F(ToolComTest, WhatIsNotAnAmountGivesEmptyTextAndALine)
