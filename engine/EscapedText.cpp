@@ -1,5 +1,6 @@
 #include "engine/EscapedText.h"
 
+#include "engine/HexDigit.h"
 #include "engine/Utf8.h"
 
 namespace engine {
@@ -9,12 +10,11 @@ bool isControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
 
 void appendHex(std::string& out, std::string_view bytes)
 {
-    constexpr const char* kDigits = "0123456789abcdef";
     for (const char c : bytes) {
         const auto byte = static_cast<unsigned char>(c);
         out += "\\x";
-        out += kDigits[byte >> 4];
-        out += kDigits[byte & 0xF];
+        out += kHexDigits[byte >> 4];
+        out += kHexDigits[byte & 0xF];
     }
 }
 

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/Engine.h"
+#include "engine/HexDigit.h"
 
 namespace zz {
 
@@ -101,13 +102,12 @@ const std::vector<std::string>& CallLog::lines() const
 std::string msgIdHex(std::int32_t msgId)
 {
     // At least six digits; an id beyond 24 bits keeps all of its digits.
-    static constexpr char digits[] = "0123456789abcdef";
     auto u = static_cast<std::uint32_t>(msgId);
     char hex[8];
     char* const end = hex + sizeof hex;
     char* first = end;
     do {
-        *--first = digits[u & 0xF];
+        *--first = engine::kHexDigits[u & 0xF];
         u >>= 4;
     } while (u != 0);
     while (end - first < 6)

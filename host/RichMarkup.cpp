@@ -4,6 +4,8 @@
 #include <cctype>
 #include <utility>
 
+#include "engine/HexDigit.h"
+
 namespace zz {
 namespace {
 
@@ -26,21 +28,13 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b)
     return true;
 }
 
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    c = lower(c);
-    return c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
-}
-
 std::optional<engine::Color3B> hexColor(std::string_view text)
 {
     if (text.size() != 6)
         return std::nullopt;
     std::array<int, 6> d{};
     for (std::size_t i = 0; i < 6; ++i)
-        if ((d[i] = hexDigit(text[i])) < 0)
+        if ((d[i] = engine::hexDigitValue(text[i])) < 0)
             return std::nullopt;
     const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(d[i] * 16 + d[i + 1]); };
     return engine::Color3B{byte(0), byte(2), byte(4)};

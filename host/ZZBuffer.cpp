@@ -2,11 +2,12 @@
 
 #include <string>
 
+#include "engine/HexDigit.h"
+
 namespace zz {
 
 namespace {
 
-constexpr char kHexDigits[] = "0123456789abcdef";
 constexpr std::size_t kMaxStringBytes = 0xFFFF;
 
 [[noreturn]] void underflow(std::string_view what, std::size_t needed, std::size_t left)
@@ -19,17 +20,6 @@ constexpr std::size_t kMaxStringBytes = 0xFFFF;
     msg += std::to_string(left);
     msg += " left";
     throw BufferUnderflow(msg);
-}
-
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 }  // namespace
@@ -48,8 +38,8 @@ std::shared_ptr<ZZBuffer> ZZBuffer::fromHex(std::string_view hex)
     std::vector<std::uint8_t> bytes;
     bytes.reserve(hex.size() / 2);
     for (std::size_t i = 0; i < hex.size(); i += 2) {
-        const int hi = hexValue(hex[i]);
-        const int lo = hexValue(hex[i + 1]);
+        const int hi = engine::hexDigitValue(hex[i]);
+        const int lo = engine::hexDigitValue(hex[i + 1]);
         if (hi < 0 || lo < 0)
             return nullptr;
         bytes.push_back(static_cast<std::uint8_t>(hi << 4 | lo));
@@ -174,8 +164,8 @@ void appendHex(std::string& out, std::span<const std::uint8_t> bytes)
     std::size_t at = out.size();
     out.resize(at + bytes.size() * 2);
     for (const std::uint8_t byte : bytes) {
-        out[at++] = kHexDigits[byte >> 4];
-        out[at++] = kHexDigits[byte & 0xF];
+        out[at++] = engine::kHexDigits[byte >> 4];
+        out[at++] = engine::kHexDigits[byte & 0xF];
     }
 }
 

@@ -1,12 +1,18 @@
 #include "BuildInEx/controller/ControllerRegistry.h"
 
-namespace layer {
+#include <array>
 
-rt::Value loadBuildInExControllerRegistry(rt::Runtime&)
-{
-    auto registry = rt::Table::make();
-    registry->set("BuildInEx_Scene", "BuildInEx.controller.BuildInExController");
-    return registry;
-}
+#include "app/managers/RegistryRows.h"
+
+namespace layer {
+namespace {
+
+constexpr std::array<RegistryRow, 1> kRows{{
+    {"BuildInEx_Scene", "BuildInEx.controller.BuildInExController"},
+}};
+
+}  // namespace
+
+rt::Value loadBuildInExControllerRegistry(rt::Runtime&) { return registryTable(kRows); }
 
 }  // namespace layer

@@ -4,11 +4,7 @@ namespace layer {
 
 rt::Value loadBuildInExEvents(rt::Runtime& rt)
 {
-    auto events = rt::Table::make();
-    for (const auto& [key, value] : BuildInEx_Events::all)
-        events->set(key, value);
-    rt.setGlobal("BuildInEx_Events", events);
-    return events;
+    return publishEventTable(rt, "BuildInEx_Events", BuildInEx_Events::all);
 }
 
 }  // namespace layer

@@ -6,8 +6,8 @@
 
 #include <array>
 #include <string_view>
-#include <utility>
 
+#include "app/event/EventTable.h"
 #include "runtime/Runtime.h"
 #include "runtime/Value.h"
 
@@ -30,7 +30,7 @@ inline constexpr std::string_view UpdateShopData = "BuildInEx_Event_UpdateShopDa
 inline constexpr std::string_view GetRewardSuccess = "BuildInEx_Event_GetRewardSuccess";
 
 // Key and value of every event, in table order.
-inline constexpr std::array<std::pair<std::string_view, std::string_view>, 14> all{{
+inline constexpr std::array<EventRow, 14> all{{
     {"Main_Entry", Main_Entry},
     {"CloseBuildInEx", CloseBuildInEx},
     {"ShopDataResponse", ShopDataResponse},

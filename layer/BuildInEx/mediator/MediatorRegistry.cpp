@@ -1,12 +1,18 @@
 #include "BuildInEx/mediator/MediatorRegistry.h"
 
-namespace layer {
+#include <array>
 
-rt::Value loadBuildInExMediatorRegistry(rt::Runtime&)
-{
-    auto registry = rt::Table::make();
-    registry->set("BuildInEx_Mediator", "BuildInEx.mediator.BuildInExMediator");
-    return registry;
-}
+#include "app/managers/RegistryRows.h"
+
+namespace layer {
+namespace {
+
+constexpr std::array<RegistryRow, 1> kRows{{
+    {"BuildInEx_Mediator", "BuildInEx.mediator.BuildInExMediator"},
+}};
+
+}  // namespace
+
+rt::Value loadBuildInExMediatorRegistry(rt::Runtime&) { return registryTable(kRows); }
 
 }  // namespace layer

@@ -1,12 +1,18 @@
 #include "BuildInEx/proxy/ProxyRegistry.h"
 
-namespace layer {
+#include <array>
 
-rt::Value loadBuildInExProxyRegistry(rt::Runtime&)
-{
-    auto registry = rt::Table::make();
-    registry->set("BuildInEx_Proxy", "BuildInEx.proxy.BuildInExProxy");
-    return registry;
-}
+#include "app/managers/RegistryRows.h"
+
+namespace layer {
+namespace {
+
+constexpr std::array<RegistryRow, 1> kRows{{
+    {"BuildInEx_Proxy", "BuildInEx.proxy.BuildInExProxy"},
+}};
+
+}  // namespace
+
+rt::Value loadBuildInExProxyRegistry(rt::Runtime&) { return registryTable(kRows); }
 
 }  // namespace layer

@@ -2,6 +2,9 @@
 // The common framework events (heard by SceneMediator) and the names of the
 // events exchanged with the host on the engine-wide dispatcher.
 
+#include <array>
+
+#include "app/event/EventTable.h"
 #include "runtime/Runtime.h"
 #include "runtime/Value.h"
 
@@ -16,6 +19,14 @@ inline constexpr char PUSH_SCENE[] = "COMMON_EVENT_PushScene";
 inline constexpr char POP_SCENE[] = "COMMON_EVENT_PopScene";
 inline constexpr char OPEN_GLOBAL_UI[] = "COMMON_EVENT_OpenGlobalUI";
 inline constexpr char SHOW_TOAST[] = "COMMON_EVENT_ShowToast";
+
+inline constexpr std::array<EventRow, 5> all{{
+    {"OPEN_SCENE", OPEN_SCENE},
+    {"PUSH_SCENE", PUSH_SCENE},
+    {"POP_SCENE", POP_SCENE},
+    {"OPEN_GLOBAL_UI", OPEN_GLOBAL_UI},
+    {"SHOW_TOAST", SHOW_TOAST},
+}};
 }  // namespace CommonEvents
 
 // Keys of `GLOBAL_EVENTS`.
@@ -28,6 +39,17 @@ inline constexpr char EVENT_LUACHARGE_NO_REWARD[] = "EVENT_LUACHARGE_NO_REWARD";
 inline constexpr char EVENT_LUACHARGE_HAS_REWARD[] = "EVENT_LUACHARGE_HAS_REWARD";
 inline constexpr char G_EVENT_BIND_PHONE_SUCCESS[] = "LuaBindPhoneSuccessCallBack";
 inline constexpr char G_EVENT_CALL_CHARGE_SUCCESS[] = "LuaCallChargeComplate";
+
+inline constexpr std::array<EventRow, 8> all{{
+    {"G_EVENT_LOGIN_SUCCESS", G_EVENT_LOGIN_SUCCESS},
+    {"G_EVENT_INIT_CHAT_ENVIRONMENT", G_EVENT_INIT_CHAT_ENVIRONMENT},
+    {"G_EVENT_UNREAD_MESSAGE_COUNT_CHANGED", G_EVENT_UNREAD_MESSAGE_COUNT_CHANGED},
+    {"G_EVENT_UNREAD_MESSAGE_CLEAN", G_EVENT_UNREAD_MESSAGE_CLEAN},
+    {"EVENT_LUACHARGE_NO_REWARD", EVENT_LUACHARGE_NO_REWARD},
+    {"EVENT_LUACHARGE_HAS_REWARD", EVENT_LUACHARGE_HAS_REWARD},
+    {"G_EVENT_BIND_PHONE_SUCCESS", G_EVENT_BIND_PHONE_SUCCESS},
+    {"G_EVENT_CALL_CHARGE_SUCCESS", G_EVENT_CALL_CHARGE_SUCCESS},
+}};
 }  // namespace GlobalEvents
 
 // Module "app.event.CommonEvent": sets the globals `COMMON_EVENTS` and

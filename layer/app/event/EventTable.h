@@ -1,6 +1,7 @@
 #pragma once
 // Publishing a feature's event table: a global table of key to event name,
-// set anew at every load of its module.
+// set anew at every load of its module. A feature's event header holds its
+// rows as one constant array, `all`, beside the names.
 
 #include <span>
 #include <string_view>

@@ -4,9 +4,7 @@ namespace layer {
 
 rt::Value loadHelpAPIEvent(rt::Runtime& rt)
 {
-    auto table = rt::Table::make();
-    table->set("HELP_API_RESP", HelpAPIEvents::HELP_API_RESP);
-    rt.setGlobal("HELP_API_EVENTS", table);
+    publishEventTable(rt, "HELP_API_EVENTS", HelpAPIEvents::all);
     return {};
 }
 

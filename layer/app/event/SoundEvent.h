@@ -2,6 +2,9 @@
 // The sound toolkit's framework events: requests, heard by SoundController,
 // and the notices that SoundProxy raises.
 
+#include <array>
+
+#include "app/event/EventTable.h"
 #include "runtime/Runtime.h"
 #include "runtime/Value.h"
 
@@ -25,6 +28,23 @@ inline constexpr char CHANGE_SILENCE[] = "SOUND_EVENT_ChangeSilence";
 inline constexpr char BACKGROUND_VOLUME_CHANGED[] = "SOUND_EVENT_BackgroundVolumeChanged";
 inline constexpr char EFFECT_VOLUME_CHANGED[] = "SOUND_EVENT_EffectVolumeChanged";
 inline constexpr char SILENCE_CHANGED[] = "SOUND_EVENT_Silence_Changed";
+
+inline constexpr std::array<EventRow, 14> all{{
+    {"PLAY_BACKGROUND", PLAY_BACKGROUND},
+    {"PAUSE_BACKGROUND", PAUSE_BACKGROUND},
+    {"RESUME_BACKGROUND", RESUME_BACKGROUND},
+    {"STOP_BACKGROUND", STOP_BACKGROUND},
+    {"PLAY_EFFECT", PLAY_EFFECT},
+    {"PAUSE_EFFECT", PAUSE_EFFECT},
+    {"RESUME_EFFECT", RESUME_EFFECT},
+    {"STOP_EFFECT", STOP_EFFECT},
+    {"CHANGE_BACKGROUND_VOLUME", CHANGE_BACKGROUND_VOLUME},
+    {"CHANGE_EFFECT_VOLUME", CHANGE_EFFECT_VOLUME},
+    {"CHANGE_SILENCE", CHANGE_SILENCE},
+    {"BACKGROUND_VOLUME_CHANGED", BACKGROUND_VOLUME_CHANGED},
+    {"EFFECT_VOLUME_CHANGED", EFFECT_VOLUME_CHANGED},
+    {"SILENCE_CHANGED", SILENCE_CHANGED},
+}};
 }  // namespace SoundEvents
 
 // Module "app.event.SoundEvent": sets the global `SOUND_EVENTS` (key to event

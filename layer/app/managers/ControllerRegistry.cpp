@@ -1,13 +1,19 @@
 #include "app/managers/ControllerRegistry.h"
 
-namespace layer {
+#include <array>
 
-rt::Value loadControllerRegistry(rt::Runtime&)
-{
-    auto registry = rt::Table::make();
-    registry->set("SOUND", "app.controller.Toolkits.SoundController");
-    registry->set("AUCTION_SCENE", "app.controller.AuctionScene.AuctionSceneController");
-    return registry;
-}
+#include "app/managers/RegistryRows.h"
+
+namespace layer {
+namespace {
+
+constexpr std::array<RegistryRow, 2> kRows{{
+    {"SOUND", "app.controller.Toolkits.SoundController"},
+    {"AUCTION_SCENE", "app.controller.AuctionScene.AuctionSceneController"},
+}};
+
+}  // namespace
+
+rt::Value loadControllerRegistry(rt::Runtime&) { return registryTable(kRows); }
 
 }  // namespace layer

@@ -1,13 +1,19 @@
 #include "app/managers/MediatorRegistry.h"
 
-namespace layer {
+#include <array>
 
-rt::Value loadMediatorRegistry(rt::Runtime&)
-{
-    auto registry = rt::Table::make();
-    registry->set("SCENE", "app.mediator.Toolkits.SceneMediator");
-    registry->set("AUCTION_SCENE", "app.mediator.AuctionScene.AuctionSceneMediator");
-    return registry;
-}
+#include "app/managers/RegistryRows.h"
+
+namespace layer {
+namespace {
+
+constexpr std::array<RegistryRow, 2> kRows{{
+    {"SCENE", "app.mediator.Toolkits.SceneMediator"},
+    {"AUCTION_SCENE", "app.mediator.AuctionScene.AuctionSceneMediator"},
+}};
+
+}  // namespace
+
+rt::Value loadMediatorRegistry(rt::Runtime&) { return registryTable(kRows); }
 
 }  // namespace layer

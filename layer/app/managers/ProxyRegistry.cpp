@@ -1,15 +1,21 @@
 #include "app/managers/ProxyRegistry.h"
 
-namespace layer {
+#include <array>
 
-rt::Value loadProxyRegistry(rt::Runtime&)
-{
-    auto registry = rt::Table::make();
-    registry->set("TIMER", "app.proxy.Toolkits.TimerProxy");
-    registry->set("SOUND", "app.proxy.Toolkits.SoundProxy");
-    registry->set("HELP_API", "app.proxy.Toolkits.HelperAPIProxy");
-    registry->set("AUCTION_SCENE", "app.proxy.AuctionScene.AuctionSceneProxy");
-    return registry;
-}
+#include "app/managers/RegistryRows.h"
+
+namespace layer {
+namespace {
+
+constexpr std::array<RegistryRow, 4> kRows{{
+    {"TIMER", "app.proxy.Toolkits.TimerProxy"},
+    {"SOUND", "app.proxy.Toolkits.SoundProxy"},
+    {"HELP_API", "app.proxy.Toolkits.HelperAPIProxy"},
+    {"AUCTION_SCENE", "app.proxy.AuctionScene.AuctionSceneProxy"},
+}};
+
+}  // namespace
+
+rt::Value loadProxyRegistry(rt::Runtime&) { return registryTable(kRows); }
 
 }  // namespace layer

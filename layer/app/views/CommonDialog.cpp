@@ -11,31 +11,15 @@ namespace {
 const UiList& layout()
 {
     static const UiList list{
+        // clang-format off
         {.n = "bgColor", .t = "color", .x = 0, .y = 0},
         {.n = "bgNode", .t = "node", .od = 0, .x = 640, .y = 360, .arc = engine::Vec2{0, 0}},
         {.n = "btnNode", .t = "node", .od = 0, .tg = 100, .x = 640, .y = 360, .arc = engine::Vec2{0, 0}},
-        {.n = "btnClose",
-         .t = "btn",
-         .ftg = 100,
-         .od = 1,
-         .x = 0,
-         .y = 0,
-         .arc = engine::Vec2{1, 1},
-         .res = {"Auction/auction_sp_close_bg.png", "Auction/auction_sp_close_bg.png", ""}},
-        {.n = "closeSp",
-         .t = "sp",
-         .ftg = 100,
-         .od = 1,
-         .arc = engine::Vec2{1, 1},
-         .res = {"Auction/auction_btn_close.png"}},
-        {.n = "btnOk",
-         .t = "btn",
-         .ftg = 100,
-         .od = 1,
-         .x = 0,
-         .y = 0,
-         .res = {"Auction/auction_btn_red.png", "Auction/auction_btn_red.png", ""}},
+        {.n = "btnClose", .t = "btn", .ftg = 100, .od = 1, .x = 0, .y = 0, .arc = engine::Vec2{1, 1}, .res = {"Auction/auction_sp_close_bg.png", "Auction/auction_sp_close_bg.png", ""}},
+        {.n = "closeSp", .t = "sp", .ftg = 100, .od = 1, .arc = engine::Vec2{1, 1}, .res = {"Auction/auction_btn_close.png"}},
+        {.n = "btnOk", .t = "btn", .ftg = 100, .od = 1, .x = 0, .y = 0, .res = {"Auction/auction_btn_red.png", "Auction/auction_btn_red.png", ""}},
         {.n = "lbOk", .t = "txt", .ftg = 100, .od = 1, .size = 28, .color = {255, 255, 255}, .txt = "确定"},
+        // clang-format on
     };
     return list;
 }

@@ -12,21 +12,10 @@ namespace {
 const UiList& layout()
 {
     static const UiList list{
-        {.n = "lbCurText",
-         .t = "txt",
-         .x = 0,
-         .y = 0,
-         .arc = engine::Vec2{0, 1},
-         .size = 24,
-         .color = {255, 255, 255},
-         .txt = DropDownList::kNoChoice},
-        {.n = "btnSelect",
-         .t = "btn",
-         .od = 1,
-         .x = 0,
-         .y = 0,
-         .arc = engine::Vec2{0, 1},
-         .res = {"Auction/auction_btn_down_select.png", "Auction/auction_btn_down_select.png", ""}},
+        // clang-format off
+        {.n = "lbCurText", .t = "txt", .x = 0, .y = 0, .arc = engine::Vec2{0, 1}, .size = 24, .color = {255, 255, 255}, .txt = DropDownList::kNoChoice},
+        {.n = "btnSelect", .t = "btn", .od = 1, .x = 0, .y = 0, .arc = engine::Vec2{0, 1}, .res = {"Auction/auction_btn_down_select.png", "Auction/auction_btn_down_select.png", ""}},
+        // clang-format on
     };
     return list;
 }

@@ -1,5 +1,7 @@
 #include "packages/framebase/UrlCoding.h"
 
+#include "engine/HexDigit.h"
+
 namespace layer {
 namespace {
 
@@ -10,17 +12,6 @@ bool unreserved(unsigned char c)
 }
 
 }  // namespace
-
-int hexDigitValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 std::string percentEncode(std::string_view text, SpaceAs space)
 {
@@ -50,9 +41,9 @@ std::string urlDecode(std::string_view text)
         const char c = text[i];
         if (c == '+') {
             out += ' ';
-        } else if (c == '%' && i + 2 < text.size() && hexDigitValue(text[i + 1]) >= 0
-                   && hexDigitValue(text[i + 2]) >= 0) {
-            out += static_cast<char>(hexDigitValue(text[i + 1]) * 16 + hexDigitValue(text[i + 2]));
+        } else if (c == '%' && i + 2 < text.size() && engine::hexDigitValue(text[i + 1]) >= 0
+                   && engine::hexDigitValue(text[i + 2]) >= 0) {
+            out += static_cast<char>(engine::hexDigitValue(text[i + 1]) * 16 + engine::hexDigitValue(text[i + 2]));
             i += 2;
         } else {
             out += c;

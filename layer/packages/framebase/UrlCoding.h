@@ -6,9 +6,6 @@
 
 namespace layer {
 
-// The value of a hexadecimal digit (either case), or -1.
-int hexDigitValue(char c);
-
 // How a space is written: "%20" in a query value, "+" in a form field.
 enum class SpaceAs { Percent, Plus };
 // Letters, digits and "-._~" stay; a space becomes "%20" or "+"; every other

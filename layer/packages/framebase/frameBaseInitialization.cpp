@@ -1,8 +1,8 @@
 #include "packages/framebase/frameBaseInitialization.h"
 
 #include "engine/Engine.h"
+#include "engine/HexDigit.h"
 #include "packages/framebase/LogUtils.h"
-#include "packages/framebase/UrlCoding.h"
 #include "runtime/Error.h"
 
 namespace layer {
@@ -13,8 +13,8 @@ std::array<int, 3> parseHexColor(std::string_view hex)
     std::array<int, 3> rgb{};
     bool valid = hex.size() == 6;
     for (std::size_t i = 0; valid && i < 3; ++i) {
-        int high = hexDigitValue(hex[2 * i]);
-        int low = hexDigitValue(hex[2 * i + 1]);
+        int high = engine::hexDigitValue(hex[2 * i]);
+        int low = engine::hexDigitValue(hex[2 * i + 1]);
         valid = high >= 0 && low >= 0;
         rgb[i] = high * 16 + low;
     }

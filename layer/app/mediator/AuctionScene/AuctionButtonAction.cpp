@@ -8,12 +8,9 @@ constexpr const char* kModule = "app.mediator.AuctionScene.AuctionButtonAction";
 const UiList& layout()
 {
     static const UiList list{
-        {.n = "btn",
-         .t = "btn",
-         .x = 0,
-         .y = 0,
-         .arc = engine::Vec2{0, 0},
-         .res = {"Auction/auction_btn_red.png", "Auction/auction_btn_red.png"}},
+        // clang-format off
+        {.n = "btn", .t = "btn", .x = 0, .y = 0, .arc = engine::Vec2{0, 0}, .res = {"Auction/auction_btn_red.png", "Auction/auction_btn_red.png"}},
+        // clang-format on
     };
     return list;
 }

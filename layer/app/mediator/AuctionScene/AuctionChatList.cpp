@@ -32,18 +32,12 @@ UiList layout()
 {
     const engine::Vec2 corner{0, 0};
     return {
+        // clang-format off
         {.n = "frame", .t = "sp", .x = 0, .y = 0, .arc = corner, .res = {"Auction/auction_frame_chat.png"}},
         {.n = "editBg", .t = "sp", .x = kEditAt.x, .y = kEditAt.y, .arc = corner, .res = {kBubble}, .size = kEditBg},
-        {.n = "btnSend",
-         .t = "btn",
-         .x = kEditAt.x + kEditBg.width + 60,
-         .y = kEditAt.y + kEditBg.height / 2,
-         .res = {"Auction/auction_btn_send.png", "Auction/auction_btn_send.png"}},
-        {.n = "btnClose",
-         .t = "btn",
-         .x = 584,
-         .y = 320,
-         .res = {"Auction/auction_btn_close_chat.png", "Auction/auction_btn_close_chat.png"}},
+        {.n = "btnSend", .t = "btn", .x = kEditAt.x + kEditBg.width + 60, .y = kEditAt.y + kEditBg.height / 2, .res = {"Auction/auction_btn_send.png", "Auction/auction_btn_send.png"}},
+        {.n = "btnClose", .t = "btn", .x = 584, .y = 320, .res = {"Auction/auction_btn_close_chat.png", "Auction/auction_btn_close_chat.png"}},
+        // clang-format on
     };
 }
 

@@ -41,6 +41,7 @@ UiList fixedLayout(rt::Runtime& rt)
     const UiColor yellow(255, 238, 53);
     const engine::Vec2 left{0, 0.5f};
     return {
+        // clang-format off
         {.n = "bg", .t = "sp", .x = kScreenWidth / 2, .y = kScreenHeight / 2, .res = {"Auction/auction_bg.png"}},
         {.n = "tabStrip", .t = "sp", .x = 960, .y = 595, .res = {"Auction/auction_sp_offer_wide2.png"}},
         {.n = "tabDivider", .t = "sp", .x = 960, .y = 595, .res = {"Auction/auction_sp_offer_line.png"}},
@@ -49,51 +50,24 @@ UiList fixedLayout(rt::Runtime& rt)
         {.n = "statusLine", .t = "txt", .x = 810, .y = 200, .size = 22, .txt = auctionString(rt, "ac_bid_txt1")},
         {.n = "rangeCaption", .t = "txt", .x = 1110, .y = 214, .size = 20, .txt = auctionString(rt, "ac_bid_txt2")},
         {.n = "rangeValue", .t = "txt", .x = 1110, .y = 186, .size = 20, .color = yellow, .txt = "0.01--99.99"},
-        {.n = "feeCaption",
-         .t = "txt",
-         .x = 660,
-         .y = 145,
-         .arc = left,
-         .size = 20,
-         .txt = auctionString(rt, "ac_bid_txt3")},
+        {.n = "feeCaption", .t = "txt", .x = 660, .y = 145, .arc = left, .size = 20, .txt = auctionString(rt, "ac_bid_txt3")},
         {.n = "feeValue", .t = "txt", .x = 770, .y = 145, .arc = left, .size = 20, .color = yellow, .txt = ""},
-        {.n = "btnChat",
-         .t = "btn",
-         .x = 300,
-         .y = 60,
-         .res = {"Auction/auction_sp_chat_icon.png", "Auction/auction_sp_chat_icon.png"}},
-        {.n = "btnBid",
-         .t = "btn",
-         .od = 10,
-         .x = 1140,
-         .y = 60,
-         .res = {"Auction/auction_btn_red.png", "Auction/auction_btn_red.png"}},
+        {.n = "btnChat", .t = "btn", .x = 300, .y = 60, .res = {"Auction/auction_sp_chat_icon.png", "Auction/auction_sp_chat_icon.png"}},
+        {.n = "btnBid", .t = "btn", .od = 10, .x = 1140, .y = 60, .res = {"Auction/auction_btn_red.png", "Auction/auction_btn_red.png"}},
         {.n = "tabRoot", .t = "node", .x = 0, .y = 0},
+        // clang-format on
     };
 }
 
 const UiList& tabLayout()
 {
     static const UiList list{
+        // clang-format off
         {.n = "tabAll", .t = "sp", .tg = kTag_AllBid, .x = 810, .y = 595, .res = {"Auction/auction_call_selected.png"}},
-        {.n = "tabMine",
-         .t = "sp",
-         .tg = kTag_MyBid,
-         .x = 1110,
-         .y = 595,
-         .res = {"Auction/auction_call_selected.png"}},
-        {.n = "tabMarkAll",
-         .t = "sp",
-         .tg = kTag_TabSelectTag1,
-         .x = 690,
-         .y = 595,
-         .res = {"Auction/auction_sp_chui.png"}},
-        {.n = "tabMarkMine",
-         .t = "sp",
-         .tg = kTag_TabSelectTag2,
-         .x = 990,
-         .y = 595,
-         .res = {"Auction/auction_sp_chui.png"}},
+        {.n = "tabMine", .t = "sp", .tg = kTag_MyBid, .x = 1110, .y = 595, .res = {"Auction/auction_call_selected.png"}},
+        {.n = "tabMarkAll", .t = "sp", .tg = kTag_TabSelectTag1, .x = 690, .y = 595, .res = {"Auction/auction_sp_chui.png"}},
+        {.n = "tabMarkMine", .t = "sp", .tg = kTag_TabSelectTag2, .x = 990, .y = 595, .res = {"Auction/auction_sp_chui.png"}},
+        // clang-format on
     };
     return list;
 }

@@ -60,18 +60,10 @@ void AuctionItemAction::updateTimeTick()
     const engine::Size size = background->getContentSize();
     genAuctionUis(rt_,
                   {
-                      {.n = "caption",
-                       .t = "txt",
-                       .x = size.width * 0.27f,
-                       .y = size.height / 2,
-                       .size = 24,
-                       .txt = open ? "结束倒计时" : "开拍"},
-                      {.n = "time",
-                       .t = "txt",
-                       .x = size.width * 0.7f,
-                       .y = size.height / 2,
-                       .size = 24,
-                       .txt = open ? endCountdownText(left) : startCountdownText(left)},
+                      // clang-format off
+                      {.n = "caption", .t = "txt", .x = size.width * 0.27f, .y = size.height / 2, .size = 24, .txt = open ? "结束倒计时" : "开拍"},
+                      {.n = "time", .t = "txt", .x = size.width * 0.7f, .y = size.height / 2, .size = 24, .txt = open ? endCountdownText(left) : startCountdownText(left)},
+                      // clang-format on
                   },
                   background);
 }

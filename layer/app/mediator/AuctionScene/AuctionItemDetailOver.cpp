@@ -29,31 +29,17 @@ UiList layout()
     const engine::Vec2 left{0, 0.5f};
     const std::vector<std::string> recordButton{"Auction/auction_btn_of_me.png", "Auction/auction_btn_of_me.png"};
     return {
+        // clang-format off
         {.n = "lotNode", .t = "node", .x = 20, .y = 140},
         {.n = "userCount", .t = "txt", .x = 193, .y = 118, .size = 22, .txt = "0人参与竞拍"},
         {.n = "avatarNode", .t = "node", .x = 520, .y = 500},
         {.n = "speechBubble", .t = "sp", .x = 1010, .y = 552, .res = {"Auction/auction_sp_bid_speech.png"}},
-        {.n = "speech",
-         .t = "txt",
-         .x = 1010,
-         .y = 560,
-         .size = 22,
-         .txt = "speech",
-         .rect = {460, 110},
-         .align = engine::TextHAlignment::Left,
-         .valign = engine::TextVAlignment::Top},
+        {.n = "speech", .t = "txt", .x = 1010, .y = 560, .size = 22, .txt = "speech", .rect = {460, 110}, .align = engine::TextHAlignment::Left, .valign = engine::TextVAlignment::Top},
         {.n = "winnerPanel", .t = "sp", .x = 1010, .y = 345, .res = {"Auction/auction_sp_bid.png"}},
         {.n = "winnerTitle", .t = "txt", .x = kTitleX, .y = 425, .arc = left, .size = 24, .txt = "中标玩家"},
         {.n = "winner", .t = "txt", .x = kValueX, .y = 425, .arc = left, .size = 24, .txt = "winner"},
         {.n = "priceTitle", .t = "txt", .x = kTitleX, .y = 345, .arc = left, .size = 24, .txt = "中标价"},
-        {.n = "price",
-         .t = "txt",
-         .x = kValueX,
-         .y = 345,
-         .arc = left,
-         .size = kPriceSize,
-         .color = yellow,
-         .txt = "0元"},
+        {.n = "price", .t = "txt", .x = kValueX, .y = 345, .arc = left, .size = kPriceSize, .color = yellow, .txt = "0元"},
         {.n = "bidsTitle", .t = "txt", .x = kTitleX, .y = 265, .arc = left, .size = 24, .txt = "竞拍"},
         {.n = "bids", .t = "txt", .x = kValueX, .y = 265, .arc = left, .size = 24, .txt = "0次"},
         {.n = "beginRow", .t = "sp", .x = 730, .y = 185, .res = {"Auction/auction_sp_offer_wide2.png"}},
@@ -69,15 +55,9 @@ UiList layout()
         {.n = "btnAll", .t = "btn", .x = 520, .y = 265, .res = recordButton},
         {.n = "btnAllText", .t = "txt", .parent = "btnAll", .x = 90, .y = 30, .size = 24, .txt = "全部叫价"},
         {.n = "remindBg", .t = "sp", .x = 760, .y = 50, .res = {"Auction/auction_sp_remind_bg.png"}},
-        {.n = "remind",
-         .t = "txt",
-         .x = 760,
-         .y = 50,
-         .size = 18,
-         .txt = "温馨提示：中标玩家上传与拍品合照后，还能获得赠礼哦！不要错过！",
-         .rect = {480, 70},
-         .align = engine::TextHAlignment::Left},
+        {.n = "remind", .t = "txt", .x = 760, .y = 50, .size = 18, .txt = "温馨提示：中标玩家上传与拍品合照后，还能获得赠礼哦！不要错过！", .rect = {480, 70}, .align = engine::TextHAlignment::Left},
         {.n = "chatNode", .t = "node", .x = 20, .y = 10},
+        // clang-format on
     };
 }
 

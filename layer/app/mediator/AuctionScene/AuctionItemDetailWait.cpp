@@ -18,42 +18,22 @@ UiList layout()
     const UiColor yellow(255, 238, 53);
     const engine::Vec2 left{0, 0.5f};
     return {
+        // clang-format off
         {.n = "namePanel", .t = "sp", .x = kPanelX, .y = 545, .res = {"Auction/auction_sp_purple.png"}},
         {.n = "name", .t = "txt", .x = kPanelX, .y = 585, .size = 26, .txt = "name"},
-        {.n = "description",
-         .t = "txt",
-         .x = kPanelX,
-         .y = 520,
-         .size = 20,
-         .txt = "description",
-         .rect = {488, 85},
-         .align = engine::TextHAlignment::Left,
-         .valign = engine::TextVAlignment::Top},
+        {.n = "description", .t = "txt", .x = kPanelX, .y = 520, .size = 20, .txt = "description", .rect = {488, 85}, .align = engine::TextHAlignment::Left, .valign = engine::TextVAlignment::Top},
         {.n = "rangePanel", .t = "sp", .x = kPanelX, .y = 440, .res = {"Auction/auction_sp_offer_wide.png"}},
         {.n = "rangeTitle", .t = "txt", .x = kCaptionX, .y = 440, .arc = left, .size = 22, .txt = "叫价范围"},
-        {.n = "range",
-         .t = "txt",
-         .x = kValueX,
-         .y = 440,
-         .arc = left,
-         .size = 22,
-         .color = yellow,
-         .txt = "0.00元-0.00元"},
+        {.n = "range", .t = "txt", .x = kValueX, .y = 440, .arc = left, .size = 22, .color = yellow, .txt = "0.00元-0.00元"},
         {.n = "feePanel", .t = "sp", .x = kPanelX, .y = 360, .res = {"Auction/auction_sp_offer_wide2.png"}},
         {.n = "feeTitle", .t = "txt", .x = kCaptionX, .y = 360, .arc = left, .size = 22, .txt = "叫价手续费"},
-        {.n = "fee",
-         .t = "txt",
-         .x = kValueX,
-         .y = 360,
-         .arc = left,
-         .size = 22,
-         .color = yellow,
-         .txt = "0啾豆/次（或0张叫价券/次）"},
+        {.n = "fee", .t = "txt", .x = kValueX, .y = 360, .arc = left, .size = 22, .color = yellow, .txt = "0啾豆/次（或0张叫价券/次）"},
         {.n = "timePanel", .t = "sp", .x = kPanelX, .y = 270, .res = {"Auction/auction_sp_offer_time.png"}},
         {.n = "beginTitle", .t = "txt", .x = kCaptionX, .y = 285, .arc = left, .size = 20, .txt = "开始时间："},
         {.n = "beginTime", .t = "txt", .x = kValueX - 50, .y = 285, .arc = left, .size = 20, .txt = "00:00"},
         {.n = "endTitle", .t = "txt", .x = kCaptionX, .y = 255, .arc = left, .size = 20, .txt = "结束时间："},
         {.n = "endTime", .t = "txt", .x = kValueX - 50, .y = 255, .arc = left, .size = 20, .txt = "00:00"},
+        // clang-format on
     };
 }
 

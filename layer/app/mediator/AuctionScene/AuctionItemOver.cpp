@@ -16,13 +16,11 @@ constexpr float kNameRaise = 12;
 const UiList& layout()
 {
     static const UiList list{
-        {.n = "frame",
-         .t = "sp",
-         .x = kMid,
-         .y = AuctionItemCard::kHeight / 2,
-         .res = {"Auction/auction_frame_item1.png"}},
+        // clang-format off
+        {.n = "frame", .t = "sp", .x = kMid, .y = AuctionItemCard::kHeight / 2, .res = {"Auction/auction_frame_item1.png"}},
         {.n = "lotNode", .t = "node", .x = 0, .y = 0},
         {.n = "time", .t = "txt", .x = kMid, .y = 70, .hd = true, .size = 26, .txt = "00:00:00"},
+        // clang-format on
     };
     return list;
 }
@@ -55,15 +53,11 @@ void AuctionItemOver::relateInfo()
         UiList winner;
         if (lot_->Status == 1.0 && lot_->LastIconID) {
             const engine::Vec2 plate = AuctionLotFace::kPlate;
-            winner.push_back(
-                {.n = "winnerMark", .t = "sp", .x = 45, .y = plate.y, .res = {"Auction/auction_sp_chui.png"}});
+            // clang-format off
+            winner.push_back({.n = "winnerMark", .t = "sp", .x = 45, .y = plate.y, .res = {"Auction/auction_sp_chui.png"}});
             if (lot_->LastNikeName)
-                winner.push_back({.n = "winnerName",
-                                  .t = "txt",
-                                  .x = plate.x,
-                                  .y = plate.y - kNameRaise,
-                                  .size = 20,
-                                  .txt = *lot_->LastNikeName});
+                winner.push_back({.n = "winnerName", .t = "txt", .x = plate.x, .y = plate.y - kNameRaise, .size = 20, .txt = *lot_->LastNikeName});
+            // clang-format on
         }
         genAuctionUis(rt_, winner, node);
         addLotNameAndPeriod(rt_, node, *lot_, kNameRaise);

@@ -30,12 +30,10 @@ void addLotPictureAndPlate(rt::Runtime& rt, const std::shared_ptr<engine::Node>&
     using F = AuctionLotFace;
     genAuctionUis(rt,
                   {
-                      {.n = "lotPic",
-                       .t = "sp",
-                       .x = F::kPicture.x,
-                       .y = F::kPicture.y,
-                       .res = {lotPicturePath(rt, lot.picFile)}},
+                      // clang-format off
+                      {.n = "lotPic", .t = "sp", .x = F::kPicture.x, .y = F::kPicture.y, .res = {lotPicturePath(rt, lot.picFile)}},
                       {.n = "namePlate", .t = "sp", .x = F::kPlate.x, .y = F::kPlate.y, .res = {namePlateImage(lot)}},
+                      // clang-format on
                   },
                   node);
 }
@@ -45,18 +43,10 @@ void addLotNameAndPeriod(rt::Runtime& rt, const std::shared_ptr<engine::Node>& n
     using F = AuctionLotFace;
     genAuctionUis(rt,
                   {
-                      {.n = "lotName",
-                       .t = "txt",
-                       .x = F::kPlate.x,
-                       .y = F::kPlate.y + raise,
-                       .size = 26,
-                       .txt = lot.Name.value_or(kDefaultName)},
-                      {.n = "period",
-                       .t = "txt",
-                       .x = F::kPeriod.x,
-                       .y = F::kPeriod.y,
-                       .size = 24,
-                       .txt = auctionPeriodText(lot)},
+                      // clang-format off
+                      {.n = "lotName", .t = "txt", .x = F::kPlate.x, .y = F::kPlate.y + raise, .size = 26, .txt = lot.Name.value_or(kDefaultName)},
+                      {.n = "period", .t = "txt", .x = F::kPeriod.x, .y = F::kPeriod.y, .size = 24, .txt = auctionPeriodText(lot)},
+                      // clang-format on
                   },
                   node);
 }

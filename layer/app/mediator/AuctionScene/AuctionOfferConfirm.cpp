@@ -15,22 +15,13 @@ UiList layout()
 {
     UiList list = ui::frameUis(kFrame, true);
     const UiList own{
+        // clang-format off
         {.n = "lbPrice", .t = "txt", .x = 640, .y = 470, .size = 28, .color = ui::uiColor(ui::kGrey)},
         {.n = "lbQuan", .t = "txt", .x = 640, .y = 410, .size = 28, .color = ui::uiColor(ui::kGrey)},
-        {.n = "checkBox",
-         .t = "checkbox",
-         .x = 560,
-         .y = 345,
-         .res = {"Auction/auction_btn_box.png", "Auction/auction_btn_box2.png"}},
-        {.n = "lbRemind",
-         .t = "txt",
-         .x = 590,
-         .y = 345,
-         .arc = engine::Vec2{0, 0.5f},
-         .size = 24,
-         .color = ui::uiColor(ui::kGrey),
-         .txt = "不再提示"},
+        {.n = "checkBox", .t = "checkbox", .x = 560, .y = 345, .res = {"Auction/auction_btn_box.png", "Auction/auction_btn_box2.png"}},
+        {.n = "lbRemind", .t = "txt", .x = 590, .y = 345, .arc = engine::Vec2{0, 0.5f}, .size = 24, .color = ui::uiColor(ui::kGrey), .txt = "不再提示"},
         {.n = "line", .t = "sp", .x = 640, .y = 295, .res = {"Auction/auction_sp_line2.png"}},
+        // clang-format on
     };
     list.insert(list.end(), own.begin(), own.end());
     return list;

@@ -32,28 +32,13 @@ UiList layout()
     const float headerY = kHeaderBottom + kHeaderHeight / 2;
     UiList list = ui::frameUis(kFrame, true);
     const UiList own{
-        {.n = "header",
-         .t = "color",
-         .x = left,
-         .y = kHeaderBottom,
-         .size = engine::Size{kFrame.width, kHeaderHeight},
-         .color = {0xc8, 0x8a, 0x3c, 255}},
-        {.n = "lbCol1",
-         .t = "txt",
-         .x = left + kColumn[0],
-         .y = headerY,
-         .size = 24,
-         .color = {0xff, 0xff, 0xff},
-         .txt = "价格"},
-        {.n = "lbCol2",
-         .t = "txt",
-         .x = left + kColumn[1],
-         .y = headerY,
-         .size = 24,
-         .color = {0xff, 0xff, 0xff},
-         .txt = "状态"},
+        // clang-format off
+        {.n = "header", .t = "color", .x = left, .y = kHeaderBottom, .size = engine::Size{kFrame.width, kHeaderHeight}, .color = {0xc8, 0x8a, 0x3c, 255}},
+        {.n = "lbCol1", .t = "txt", .x = left + kColumn[0], .y = headerY, .size = 24, .color = {0xff, 0xff, 0xff}, .txt = "价格"},
+        {.n = "lbCol2", .t = "txt", .x = left + kColumn[1], .y = headerY, .size = 24, .color = {0xff, 0xff, 0xff}, .txt = "状态"},
         {.n = "lbCol3", .t = "txt", .x = left + kColumn[2], .y = headerY, .size = 24, .color = {0xff, 0xff, 0xff}},
         {.n = "titleNode", .t = "node", .x = ui::kCentre.x, .y = kHeaderBottom + kHeaderHeight + 24},
+        // clang-format on
     };
     list.insert(list.end(), own.begin(), own.end());
     return list;

@@ -19,11 +19,9 @@ AuctionOfferNotice::AuctionOfferNotice(rt::Runtime& rt, std::string_view moduleN
 
 void AuctionOfferNotice::buildNotice(UiList list)
 {
-    list.push_back({.n = "btnOk",
-                    .t = "btn",
-                    .x = 640,
-                    .y = 220,
-                    .res = {"Auction/auction_btn_red.png", "Auction/auction_btn_red.png"}});
+    // clang-format off
+    list.push_back({.n = "btnOk", .t = "btn", .x = 640, .y = 220, .res = {"Auction/auction_btn_red.png", "Auction/auction_btn_red.png"}});
+    // clang-format on
     buildUis(list);
     auction_popup::setCaption(ui("btnOk"), "好的", 30);
 }

@@ -14,17 +14,13 @@ UiList layout()
 {
     UiList list = ui::frameUis(kFrame, false);
     const UiList own{
+        // clang-format off
         {.n = "spSuccess", .t = "sp", .x = 640, .y = 495, .res = {"Auction/auction_sp_success.png"}},
-        {.n = "lbTitle",
-         .t = "txt",
-         .x = 640,
-         .y = 410,
-         .size = 32,
-         .color = ui::uiColor(ui::kOrange),
-         .txt = "太棒了！叫价成功！"},
+        {.n = "lbTitle", .t = "txt", .x = 640, .y = 410, .size = 32, .color = ui::uiColor(ui::kOrange), .txt = "太棒了！叫价成功！"},
         {.n = "lbPrice", .t = "txt", .x = 640, .y = 360, .size = 26, .color = ui::uiColor(ui::kGrey)},
         {.n = "lbQuan", .t = "txt", .x = 640, .y = 320, .size = 26, .color = ui::uiColor(ui::kGrey)},
         {.n = "line", .t = "sp", .x = 640, .y = 285, .res = {"Auction/auction_sp_line2.png"}},
+        // clang-format on
     };
     list.insert(list.end(), own.begin(), own.end());
     return list;

@@ -17,13 +17,10 @@ void AuctionPage::buildFrame()
     buildUis({
         {.n = "bg", .t = "sp", .x = kWidth / 2, .y = kHeight / 2, .res = {"Auction/auction_bg.png"}},
         // Over the ends of the title bar, which comes later.
-        {.n = "btnBack",
-         .t = "btn",
-         .od = 1,
-         .x = 45,
-         .y = 675,
-         .res = {"Auction/auction_btn_return.png", "Auction/auction_btn_return.png"}},
+        // clang-format off
+        {.n = "btnBack", .t = "btn", .od = 1, .x = 45, .y = 675, .res = {"Auction/auction_btn_return.png", "Auction/auction_btn_return.png"}},
         {.n = "curTime", .t = "txt", .od = 1, .x = 1195, .y = 675, .size = 26, .txt = "00:00:00"},
+        // clang-format on
     });
     onClick(ui("btnBack"), &AuctionPage::back);
 }

@@ -18,28 +18,16 @@ constexpr engine::Color4B kFieldPlaceholder{0x99, 0x99, 0x99, 255};
 UiList frameUis(engine::Size size, bool closeButton)
 {
     UiList list{
+        // clang-format off
         {.n = "bg", .t = "color", .x = 0, .y = 0},
-        {.n = "frame",
-         .t = "sp",
-         .x = kCentre.x,
-         .y = kCentre.y,
-         .res = {"Auction/auction_frame_bg_yellow.png"},
-         .size = size},
+        {.n = "frame", .t = "sp", .x = kCentre.x, .y = kCentre.y, .res = {"Auction/auction_frame_bg_yellow.png"}, .size = size},
+        // clang-format on
     };
     if (closeButton) {
-        list.push_back({.n = "btnClose",
-                        .t = "btn",
-                        .od = 1,
-                        .x = frameRight(size),
-                        .y = frameTop(size),
-                        .arc = engine::Vec2{1, 1},
-                        .res = {"Auction/auction_sp_close_bg.png", "Auction/auction_sp_close_bg.png"}});
-        list.push_back({.n = "closeSp",
-                        .t = "sp",
-                        .od = 1,
-                        .x = frameRight(size) - 36,
-                        .y = frameTop(size) - 36,
-                        .res = {"Auction/auction_btn_close.png"}});
+        // clang-format off
+        list.push_back({.n = "btnClose", .t = "btn", .od = 1, .x = frameRight(size), .y = frameTop(size), .arc = engine::Vec2{1, 1}, .res = {"Auction/auction_sp_close_bg.png", "Auction/auction_sp_close_bg.png"}});
+        list.push_back({.n = "closeSp", .t = "sp", .od = 1, .x = frameRight(size) - 36, .y = frameTop(size) - 36, .res = {"Auction/auction_btn_close.png"}});
+        // clang-format on
     }
     return list;
 }

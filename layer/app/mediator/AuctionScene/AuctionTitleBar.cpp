@@ -23,31 +23,22 @@ std::string highlightName(int tab) { return "tabSel" + std::to_string(tab); }
 UiList layout()
 {
     UiList list{
+        // clang-format off
         {.n = "bg", .t = "sp", .x = AuctionTitleBar::kWidth / 2, .y = kMid, .res = {"Auction/auction_sp_blue.png"}},
         {.n = "beanIcon", .t = "sp", .x = 40, .y = kMid, .res = {"public/bean.png"}},
         {.n = "beanBg", .t = "sp", .x = 160, .y = kMid, .res = {"Auction/auction_sp_zudou_bg.png"}},
         {.n = "beanCount", .t = "txt", .x = 160, .y = kMid, .size = 24, .txt = "1000"},
-        {.n = "btnBuy",
-         .t = "btn",
-         .x = 275,
-         .y = kMid,
-         .res = {"Auction/auction_btn_add.png", "Auction/auction_btn_add.png"}},
+        {.n = "btnBuy", .t = "btn", .x = 275, .y = kMid, .res = {"Auction/auction_btn_add.png", "Auction/auction_btn_add.png"}},
+        // clang-format on
     };
     for (int tab = 1; tab <= 4; ++tab) {
         const float x = kTabX[tab - 1];
-        list.push_back({.n = tabName(tab),
-                        .t = "btn",
-                        .tg = tab,
-                        .x = x,
-                        .y = kMid,
-                        .res = {kTabImage[tab - 1][0], kTabImage[tab - 1][0]}});
+        // clang-format off
+        list.push_back({.n = tabName(tab), .t = "btn", .tg = tab, .x = x, .y = kMid, .res = {kTabImage[tab - 1][0], kTabImage[tab - 1][0]}});
         list.push_back({.n = highlightName(tab), .t = "sp", .x = x, .y = kMid, .res = {kTabImage[tab - 1][1]}});
         if (tab < 4)
-            list.push_back({.n = "line" + std::to_string(tab),
-                            .t = "sp",
-                            .x = x + 100,
-                            .y = kMid,
-                            .res = {"Auction/auction_sp_line.png"}});
+            list.push_back({.n = "line" + std::to_string(tab), .t = "sp", .x = x + 100, .y = kMid, .res = {"Auction/auction_sp_line.png"}});
+        // clang-format on
     }
     return list;
 }

@@ -302,6 +302,7 @@ TEST_F(GenUiUtilTest, KindsReadTheirFields)
     auto stencil = Node::create();
     auto custom = Node::create();
     const UiList list{
+        // clang-format off
         {.n = "two", .t = "btn", .x = 0, .y = 0, .res = {kBtn, kBtnPressed}},
         {.n = "emptyThird", .t = "btn", .x = 0, .y = 0, .res = {kBtn, kBtnPressed, ""}},
         {.n = "three", .t = "btn", .x = 0, .y = 0, .res = {kBtn, kBtnPressed, kBtnDisabled}},
@@ -312,26 +313,15 @@ TEST_F(GenUiUtilTest, KindsReadTheirFields)
         {.n = "panel", .t = "color", .x = 10, .y = 10, .size = {300, 200}, .color = {0xEC, 0xE1, 0xC4}},
         {.n = "dim", .t = "color", .x = 0, .y = 0, .color = {0, 0, 0, 150}, .alpha = 50},
         {.n = "bar", .t = "progress", .percent = 70, .progress = kBtn},
-        {.n = "phone",
-         .t = "editbox",
-         .x = 5,
-         .y = 6,
-         .res = {kBtn},
-         .rect = {300, 60},
-         .mode = engine::EditBox::InputMode::PhoneNumber},
+        {.n = "phone", .t = "editbox", .x = 5, .y = 6, .res = {kBtn}, .rect = {300, 60}, .mode = engine::EditBox::InputMode::PhoneNumber},
         {.n = "cascade", .t = "node", .cascadeOp = true, .cascadeClr = false},
         {.n = "clip", .t = "clipnode", .rect = {0, 0, 50, 60}},
         {.n = "stencilClip", .t = "clipnode", .stencil = stencil, .inverted = true},
         {.n = "tinted", .t = "sp", .flipX = true, .res = {kIcon}, .color = layer::ColorRecord{.r = 9, .g = 8, .b = 7}},
         {.n = "listTint", .t = "sp", .res = {kIcon}, .color = {9, 8, 7}},
         {.n = "custom", .t = "CustomUI", .ref = custom},
-        {.n = "atlas",
-         .t = "LabelAtlas",
-         .txt = "42",
-         .charmap = "digits.png",
-         .itemwidth = 20,
-         .itemheight = 30,
-         .start = 48},
+        {.n = "atlas", .t = "LabelAtlas", .txt = "42", .charmap = "digits.png", .itemwidth = 20, .itemheight = 30, .start = 48},
+        // clang-format on
     };
     const UiMap map = gen(list);
 

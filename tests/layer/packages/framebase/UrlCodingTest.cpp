@@ -8,16 +8,6 @@ namespace {
 
 using layer::SpaceAs;
 
-TEST(UrlCoding, HexDigitsOfEitherCase)
-{
-    EXPECT_EQ(layer::hexDigitValue('0'), 0);
-    EXPECT_EQ(layer::hexDigitValue('9'), 9);
-    EXPECT_EQ(layer::hexDigitValue('a'), 10);
-    EXPECT_EQ(layer::hexDigitValue('F'), 15);
-    EXPECT_EQ(layer::hexDigitValue('g'), -1);
-    EXPECT_EQ(layer::hexDigitValue('%'), -1);
-}
-
 TEST(UrlCoding, TheSpaceIsTheOnlyDifferenceBetweenTheTwoForms)
 {
     EXPECT_EQ(layer::percentEncode("a b~", SpaceAs::Percent), "a%20b~");

@@ -184,13 +184,13 @@ TEST_F(LogTest, CcdumpNestedRecord)
     ccdump(rt, record, "rec", 3, here);
     ccdump(rt, rt::Value(5));
     ASSERT_EQ(lines.size(), 14u);
-    EXPECT_EQ(lines[0], "dump from: LogUtils_test.cpp:" + std::to_string(here.line()) + ": in " + here.function_name());
+    EXPECT_EQ(lines[0], "dump from: LogUtilsTest.cpp:" + std::to_string(here.line()) + ": in " + here.function_name());
     const std::vector<std::string> body(lines.begin() + 1, lines.begin() + 12);
     EXPECT_THAT(body,
                 ElementsAre("- \"rec\" = {", "-     1       = 10", "-     2       = \"x\"", "-     \"id\"    = 7",
                             "-     \"inner\" = {", "-         \"deep\" = {", "-             \"deeper\" = *MAX NESTING*",
                             "-         }", "-     }", "-     \"name\"  = \"50%\"", "- }"));
-    EXPECT_THAT(lines[12], ::testing::StartsWith("dump from: LogUtils_test.cpp:"));
+    EXPECT_THAT(lines[12], ::testing::StartsWith("dump from: LogUtilsTest.cpp:"));
     EXPECT_EQ(lines[13], "- \"<var>\" = 5");
     lines.clear();
     ccdump(rt, rt::Value("\x1b[2J\"q\"\xff"), "from outside");
