@@ -11,6 +11,7 @@ namespace layer {
 namespace {
 
 namespace ui = auction_popup;
+namespace screen = auction_screen;
 
 constexpr const char* kModule = "app.mediator.AuctionScene.AuctionGetAward";
 constexpr engine::Size kFrame{936, 530};
@@ -37,7 +38,7 @@ UiList layout()
     const float editX = kLeftX - 10 + kEditBgSize.width / 2;
     UiList list = ui::frameUis(kFrame, true);
     const UiList own{
-        {.n = "titleNode", .t = "node", .x = ui::kCentre.x, .y = 590},
+        {.n = "titleNode", .t = "node", .x = screen::kCentre.x, .y = 590},
         {.n = "lbName",
          .t = "txt",
          .x = kLeftX,
@@ -112,7 +113,7 @@ UiList layout()
         {.n = "lbExample", .t = "txt", .x = 930, .y = 150, .size = 24, .color = grey, .txt = "示例"},
         {.n = "btnOk",
          .t = "btn",
-         .x = 640,
+         .x = screen::kCentre.x,
          .y = 150,
          .res = {"Auction/auction_btn_red.png", "Auction/auction_btn_red.png"}},
     };
@@ -121,13 +122,6 @@ UiList layout()
 }
 
 }  // namespace
-
-std::shared_ptr<AuctionGetAward> AuctionGetAward::create(rt::Runtime& rt)
-{
-    auto popup = std::make_shared<AuctionGetAward>(rt);
-    popup->build();
-    return popup;
-}
 
 AuctionGetAward::AuctionGetAward(rt::Runtime& rt) : AuctionLayer(rt, kModule) {}
 

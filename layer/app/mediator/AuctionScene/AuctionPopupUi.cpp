@@ -21,8 +21,8 @@ UiList frameUis(engine::Size size, bool closeButton)
         {.n = "bg", .t = "color", .x = 0, .y = 0},
         {.n = "frame",
          .t = "sp",
-         .x = kCentre.x,
-         .y = kCentre.y,
+         .x = auction_screen::kCentre.x,
+         .y = auction_screen::kCentre.y,
          .res = {"Auction/auction_frame_bg_yellow.png"},
          .size = size},
     };
