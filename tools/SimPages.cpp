@@ -36,25 +36,32 @@ layer::AuctionLotPtr firstLot(const layer::AuctionLotList& lots, bool waiting)
     return all.empty() ? nullptr : all.front();
 }
 
+// The builder of an auction screen T made with `args`.
+template <class T, class... Args>
+Builder screen(Args... args)
+{
+    return [args...](rt::Runtime& rt) { return layer::AuctionLayer::make<T>(rt, args...); };
+}
+
 const std::pair<const char*, Builder> kPages[] = {
-    {"auction-lots", [](rt::Runtime& rt) { return layer::AuctionMainLayer::create(rt); }},
-    {"auction-mine", [](rt::Runtime& rt) { return layer::AuctionOverLayer::create(rt, {.Type = 1}); }},
-    {"auction-over", [](rt::Runtime& rt) { return layer::AuctionOverLayer::create(rt, {.Type = 2}); }},
-    {"auction-confirm", [](rt::Runtime& rt) { return layer::AuctionOfferConfirm::create(rt, kSampleBid); }},
-    {"auction-result", [](rt::Runtime& rt) { return layer::AuctionOfferResult::create(rt, kSampleBid); }},
-    {"auction-bids", [](rt::Runtime& rt) { return layer::AuctionOfferList::create(rt, {.Type = 1}); }},
-    {"auction-mybids", [](rt::Runtime& rt) { return layer::AuctionOfferList::create(rt, {.Type = 2}); }},
-    {"auction-award", [](rt::Runtime& rt) { return layer::AuctionGetAward::create(rt); }},
-    {"auction-chat", [](rt::Runtime& rt) { return layer::AuctionChatList::create(rt); }},
+    {"auction-lots", screen<layer::AuctionMainLayer>()},
+    {"auction-mine", screen<layer::AuctionOverLayer>(layer::AuctionOverLayerParam{.Type = 1})},
+    {"auction-over", screen<layer::AuctionOverLayer>(layer::AuctionOverLayerParam{.Type = 2})},
+    {"auction-confirm", screen<layer::AuctionOfferConfirm>(kSampleBid)},
+    {"auction-result", screen<layer::AuctionOfferResult>(kSampleBid)},
+    {"auction-bids", screen<layer::AuctionOfferList>(layer::AuctionOfferListRecord{.Type = 1})},
+    {"auction-mybids", screen<layer::AuctionOfferList>(layer::AuctionOfferListRecord{.Type = 2})},
+    {"auction-award", screen<layer::AuctionGetAward>()},
+    {"auction-chat", screen<layer::AuctionChatList>()},
     {"auction-wait",
      [](rt::Runtime& rt) {
          const auto& lots = layer::retrieveAuctionSceneProxy(rt)->getInfoList();
-         return layer::AuctionItemDetailWait::create(rt, firstLot(lots, true));
+         return layer::AuctionLayer::make<layer::AuctionItemDetailWait>(rt, firstLot(lots, true));
      }},
     {"auction-ended",
      [](rt::Runtime& rt) {
          const auto& lots = layer::retrieveAuctionSceneProxy(rt)->getMyItemList();
-         return layer::AuctionItemDetailOver::create(rt, firstLot(lots, false));
+         return layer::AuctionLayer::make<layer::AuctionItemDetailOver>(rt, firstLot(lots, false));
      }},
 };
 

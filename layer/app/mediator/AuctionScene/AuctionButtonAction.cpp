@@ -17,16 +17,11 @@ const UiList& layout()
 
 }  // namespace
 
-std::shared_ptr<AuctionButtonAction> AuctionButtonAction::create(rt::Runtime& rt, rt::TablePtr data)
-{
-    auto layer = std::make_shared<AuctionButtonAction>(rt, std::move(data));
-    layer->buildUis(layout());
-    return layer;
-}
-
 AuctionButtonAction::AuctionButtonAction(rt::Runtime& rt, rt::TablePtr data)
     : AuctionLayer(rt, kModule), data_(std::move(data))
 {}
+
+void AuctionButtonAction::build() { buildUis(layout()); }
 
 void AuctionButtonAction::setBtnCallBack(engine::Widget::ClickListener callback)
 {

@@ -12,9 +12,6 @@ namespace layer {
 
 class AuctionButtonAction : public AuctionLayer {
 public:
-    // `data` is kept and not read.
-    static std::shared_ptr<AuctionButtonAction> create(rt::Runtime& rt, rt::TablePtr data = {});
-    AuctionButtonAction(rt::Runtime& rt, rt::TablePtr data);
     const char* typeName() const override { return "AuctionButtonAction"; }
 
     // `callback` hears the button's clicks, with the button.
@@ -22,6 +19,11 @@ public:
     const rt::TablePtr& getData() const { return data_; }
 
 private:
+    friend class AuctionLayer;
+    // `data` is kept and not read.
+    explicit AuctionButtonAction(rt::Runtime& rt, rt::TablePtr data = {});
+    void build() override;
+
     rt::TablePtr data_;
 };
 

@@ -70,16 +70,14 @@ std::shared_ptr<engine::Node> bubbleRow(rt::Runtime& rt, const std::string& mess
 
 }  // namespace
 
-std::shared_ptr<AuctionChatList> AuctionChatList::create(rt::Runtime& rt)
-{
-    auto popup = std::make_shared<AuctionChatList>(rt);
-    popup->buildUis(layout());
-    popup->onClick(popup->ui("btnClose"), &AuctionChatList::close);
-    popup->relateInfo();
-    return popup;
-}
-
 AuctionChatList::AuctionChatList(rt::Runtime& rt) : AuctionLayer(rt, kModule) {}
+
+void AuctionChatList::build()
+{
+    buildUis(layout());
+    onClick(ui("btnClose"), &AuctionChatList::close);
+    relateInfo();
+}
 
 void AuctionChatList::relateInfo()
 {

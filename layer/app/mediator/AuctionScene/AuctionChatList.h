@@ -3,7 +3,7 @@
 // newest at the bottom, an input field of at most 140 characters with a send
 // button, and a close button. Closing raises CLOSE_CHAT_EVENT on the facade.
 //
-//     auto chat = AuctionChatList::create(rt);
+//     auto chat = AuctionLayer::make<AuctionChatList>(rt);
 //     page->addChild(chat);  // lower-left corner at the page's origin
 //     facade(rt)->addCustomEventListener(AuctionChatList::events::CLOSE_CHAT_EVENT, ...);
 
@@ -23,8 +23,6 @@ public:
         static constexpr char CLOSE_CHAT_EVENT[] = "CLOSE_CHAT_EVENT";
     };
 
-    static std::shared_ptr<AuctionChatList> create(rt::Runtime& rt);
-    explicit AuctionChatList(rt::Runtime& rt);
     const char* typeName() const override { return "AuctionChatList"; }
 
     // The bubbles, then the input field.
@@ -41,6 +39,10 @@ public:
     const std::shared_ptr<engine::TextField>& getEditChat() const { return editChat; }
 
 private:
+    friend class AuctionLayer;
+    explicit AuctionChatList(rt::Runtime& rt);
+    void build() override;
+
     std::weak_ptr<engine::ListView> chatList_;
     std::shared_ptr<engine::TextField> editChat;
 };

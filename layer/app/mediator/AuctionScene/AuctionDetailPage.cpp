@@ -8,6 +8,17 @@ AuctionDetailPage::AuctionDetailPage(rt::Runtime& rt, std::string_view moduleNam
     : AuctionPage(rt, moduleName), lot_(lot ? std::move(lot) : std::make_shared<const AuctionLot>())
 {}
 
+void AuctionDetailPage::buildDetail(const UiList& list, const char* clockTag)
+{
+    buildFrame();
+    buildUis(list);
+    relateInfo();
+    startClock(clockTag);
+    onCleanup(&AuctionDetailPage::doCleanup);
+}
+
+void AuctionDetailPage::doCleanup() { stopClock(); }
+
 bool AuctionDetailPage::has(std::string_view field, bool present) const
 {
     if (!present)

@@ -20,8 +20,17 @@ public:
 
     const AuctionLotPtr& getLot() const { return lot_; }
 
+    // Shows the time and the record, then adds the page's bars and cards.
+    virtual void relateInfo() = 0;
+    // Removes the clock timer (when this page's was accepted).
+    virtual void doCleanup();
+
 protected:
     AuctionDetailPage(rt::Runtime& rt, std::string_view moduleName, AuctionLotPtr lot);
+
+    // The frame, then `list`, relateInfo, the live clock on the timer
+    // `clockTag`, and doCleanup on the page's cleanup.
+    void buildDetail(const UiList& list, const char* clockTag);
 
     // Whether the record holds `field`; when not, the line naming it.
     bool has(std::string_view field, bool present) const;

@@ -3,6 +3,7 @@
 #include "app/mediator/AuctionScene/AuctionButtonAction.h"
 #include "app/mediator/AuctionScene/AuctionItemAction.h"
 #include "app/mediator/AuctionScene/AuctionLotTexts.h"
+#include "app/mediator/AuctionScene/AuctionScreen.h"
 #include "app/mediator/AuctionScene/AuctionTitleBar.h"
 #include "app/utilities/ZZNodeEx.h"
 #include "engine/Engine.h"
@@ -18,9 +19,11 @@
 namespace layer {
 namespace {
 
+namespace screen = auction_screen;
+
 constexpr const char* kModule = "app.mediator.AuctionScene.AuctionFlopLayer";
-constexpr float kScreenWidth = 1280;
-constexpr float kScreenHeight = 720;
+// The left end of the my-bids page's deadline line.
+constexpr float kDeadlineLineX = 640;
 // The deadline of the my-bids line: the data source gives none.
 constexpr const char* kDeadline = "17:25:33";
 
@@ -42,7 +45,7 @@ UiList fixedLayout(rt::Runtime& rt)
     const engine::Vec2 left{0, 0.5f};
     return {
         // clang-format off
-        {.n = "bg", .t = "sp", .x = kScreenWidth / 2, .y = kScreenHeight / 2, .res = {"Auction/auction_bg.png"}},
+        {.n = "bg", .t = "sp", .x = screen::kCentre.x, .y = screen::kCentre.y, .res = {"Auction/auction_bg.png"}},
         {.n = "tabStrip", .t = "sp", .x = 960, .y = 595, .res = {"Auction/auction_sp_offer_wide2.png"}},
         {.n = "tabDivider", .t = "sp", .x = 960, .y = 595, .res = {"Auction/auction_sp_offer_line.png"}},
         {.n = "statusStrip", .t = "sp", .x = 960, .y = 200, .res = {"Auction/auction_sp_offer_wide2.png"}},
@@ -74,17 +77,10 @@ const UiList& tabLayout()
 
 }  // namespace
 
-std::shared_ptr<AuctionFlopLayer> AuctionFlopLayer::create(rt::Runtime& rt, std::optional<int> nIndex)
-{
-    auto room = std::make_shared<AuctionFlopLayer>(rt, nIndex);
-    room->build();
-    return room;
-}
-
 AuctionFlopLayer::AuctionFlopLayer(rt::Runtime& rt, std::optional<int> nIndex)
     : AuctionLayer(rt, kModule), nChooseIndex(nIndex)
 {
-    setContentSize({kScreenWidth, kScreenHeight});
+    setContentSize({screen::kWidth, screen::kHeight});
 }
 
 const AuctionStatusMap& AuctionFlopLayer::statusMap() const
@@ -100,10 +96,10 @@ void AuctionFlopLayer::build()
     tabRootLayer = ui("tabRoot");
     buildTabs();
 
-    auto bar = AuctionTitleBar::create(rt_, {.idx = 1});
-    bar->setPosition(0, kScreenHeight - AuctionTitleBar::kHeight);
+    auto bar = make<AuctionTitleBar>(rt_, AuctionTitleBarParam{.idx = 1});
+    bar->setPosition(0, screen::kHeight - AuctionTitleBar::kHeight);
     addChild(bar);
-    auto action = AuctionButtonAction::create(rt_);
+    auto action = make<AuctionButtonAction>(rt_);
     action->setPosition(20, 20);
     action->setBtnCallBack([](const std::shared_ptr<engine::Widget>&) {});
     addChild(action);
@@ -112,7 +108,7 @@ void AuctionFlopLayer::build()
     AuctionLotPtr lot;
     if (nChooseIndex && *nChooseIndex >= 1 && static_cast<std::size_t>(*nChooseIndex) <= lots.size())
         lot = lots[static_cast<std::size_t>(*nChooseIndex) - 1];
-    auto card = AuctionItemAction::create(rt_, lot);
+    auto card = make<AuctionItemAction>(rt_, lot);
     card->setPosition(30, 135);
     addChild(card, 0, kTag_LeftViewRootTag);
     lot_ = card->getLot();
@@ -221,7 +217,7 @@ void AuctionFlopLayer::buildMyBidPage()
     line->pushBackElement({kDeadline, ConvertHexToRGB("ffee35"), kFlopFont, 20});
     line->pushBackElement({auctionString(rt_, "ac_bid_txt21"), white, kFlopFont, 20});
     line->setAnchorPoint({0, 0.5f});
-    line->setPosition(640, 540);
+    line->setPosition(kDeadlineLineX, 540);
     tabRootLayer->addChild(line);
 
     if (auto refresh

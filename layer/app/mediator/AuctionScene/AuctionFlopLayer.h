@@ -41,10 +41,6 @@ public:
     static constexpr int kChatPanelZ = 20;
     static constexpr int kBidPopupZ = 100;
 
-    // `nIndex`: the lot's position in getInfoList's list, from 1; without one
-    // (or with no lot there) the card shows its defaults.
-    static std::shared_ptr<AuctionFlopLayer> create(rt::Runtime& rt, std::optional<int> nIndex = {});
-    AuctionFlopLayer(rt::Runtime& rt, std::optional<int> nIndex);
     const char* typeName() const override { return "AuctionFlopLayer"; }
 
     const std::optional<int>& getChooseIndex() const { return nChooseIndex; }
@@ -69,7 +65,11 @@ public:
     void reflash();
 
 private:
-    void build();
+    friend class AuctionLayer;
+    // `nIndex`: the lot's position in getInfoList's list, from 1; without one
+    // (or with no lot there) the card shows its defaults.
+    explicit AuctionFlopLayer(rt::Runtime& rt, std::optional<int> nIndex = {});
+    void build() override;
     void buildTabs();
     void showTabLook();
     void buildPage();

@@ -11,6 +11,7 @@ namespace layer {
 namespace {
 
 namespace ui = auction_popup;
+namespace screen = auction_screen;
 
 constexpr const char* kModule = "app.mediator.AuctionScene.AuctionGetAward";
 constexpr engine::Size kFrame{936, 530};
@@ -38,7 +39,7 @@ UiList layout()
     UiList list = ui::frameUis(kFrame, true);
     const UiList own{
         // clang-format off
-        {.n = "titleNode", .t = "node", .x = ui::kCentre.x, .y = 590},
+        {.n = "titleNode", .t = "node", .x = screen::kCentre.x, .y = 590},
         {.n = "lbName", .t = "txt", .x = kLeftX, .y = 505, .arc = left, .size = 24, .color = grey, .txt = "姓名（必填）"},
         {.n = "bgName", .t = "sp", .x = editX, .y = 465, .res = {kEditBg}, .size = kEditBgSize},
         {.n = "lbPhone", .t = "txt", .x = kLeftX, .y = 405, .arc = left, .size = 24, .color = grey, .txt = "手机（必填）"},
@@ -52,7 +53,7 @@ UiList layout()
         {.n = "lbExplain", .t = "txt", .x = kRightX, .y = 325, .arc = engine::Vec2{0, 1}, .size = 20, .color = grey, .txt = "说明：玩家需要上传本人带有【啾啾游戏】标识或者啾号的真实照片", .rect = {268, 100}, .align = engine::TextHAlignment::Left, .valign = engine::TextVAlignment::Top},
         {.n = "btnUpHead", .t = "btn", .x = 930, .y = 250, .res = {"Auction/auction_btn_up_head.png", "Auction/auction_btn_up_head.png"}},
         {.n = "lbExample", .t = "txt", .x = 930, .y = 150, .size = 24, .color = grey, .txt = "示例"},
-        {.n = "btnOk", .t = "btn", .x = 640, .y = 150, .res = {"Auction/auction_btn_red.png", "Auction/auction_btn_red.png"}},
+        {.n = "btnOk", .t = "btn", .x = screen::kCentre.x, .y = 150, .res = {"Auction/auction_btn_red.png", "Auction/auction_btn_red.png"}},
         // clang-format on
     };
     list.insert(list.end(), own.begin(), own.end());
@@ -60,13 +61,6 @@ UiList layout()
 }
 
 }  // namespace
-
-std::shared_ptr<AuctionGetAward> AuctionGetAward::create(rt::Runtime& rt)
-{
-    auto popup = std::make_shared<AuctionGetAward>(rt);
-    popup->build();
-    return popup;
-}
 
 AuctionGetAward::AuctionGetAward(rt::Runtime& rt) : AuctionLayer(rt, kModule) {}
 

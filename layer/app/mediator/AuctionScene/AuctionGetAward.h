@@ -17,8 +17,6 @@ class AuctionGetAward : public AuctionLayer {
 public:
     static constexpr int kSpeechCount = 4;
 
-    static std::shared_ptr<AuctionGetAward> create(rt::Runtime& rt);
-    explicit AuctionGetAward(rt::Runtime& rt);
     const char* typeName() const override { return "AuctionGetAward"; }
 
     // The speech text of `idx`: "thanks1" to "thanks4"; "thanks1" for any other index.
@@ -50,7 +48,9 @@ public:
     const std::shared_ptr<engine::TextField>& getEditAddress() const { return editAddress; }
 
 private:
-    void build();
+    friend class AuctionLayer;
+    explicit AuctionGetAward(rt::Runtime& rt);
+    void build() override;
     // The two title lines.
     void addTitle();
     // The three text fields, each on its edit background.

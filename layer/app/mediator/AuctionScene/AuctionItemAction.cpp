@@ -23,15 +23,10 @@ const UiList& layout()
 
 }  // namespace
 
-std::shared_ptr<AuctionItemAction> AuctionItemAction::create(rt::Runtime& rt, AuctionLotPtr lot)
-{
-    auto card = std::make_shared<AuctionItemAction>(rt, std::move(lot));
-    card->build(layout());
-    return card;
-}
-
 AuctionItemAction::AuctionItemAction(rt::Runtime& rt, AuctionLotPtr lot) : AuctionItemCard(rt, kModule, std::move(lot))
 {}
+
+void AuctionItemAction::build() { buildCard(layout()); }
 
 void AuctionItemAction::relateInfo()
 {

@@ -11,13 +11,16 @@ namespace layer {
 
 class AuctionItemAction : public AuctionItemCard {
 public:
-    static std::shared_ptr<AuctionItemAction> create(rt::Runtime& rt, AuctionLotPtr lot = {});
-    AuctionItemAction(rt::Runtime& rt, AuctionLotPtr lot);
     const char* typeName() const override { return "AuctionItemAction"; }
 
     void relateInfo() override;
     // Makes the two countdown labels anew on the countdown background.
     void updateTimeTick() override;
+
+private:
+    friend class AuctionLayer;
+    explicit AuctionItemAction(rt::Runtime& rt, AuctionLotPtr lot = {});
+    void build() override;
 };
 
 // Module "app.mediator.AuctionScene.AuctionItemAction".

@@ -16,7 +16,7 @@ AuctionItemCard::AuctionItemCard(rt::Runtime& rt, std::string_view moduleName, A
     setContentSize({kWidth, kHeight});
 }
 
-void AuctionItemCard::build(const UiList& list)
+void AuctionItemCard::buildCard(const UiList& list)
 {
     buildUis(list);
     onCleanup(&AuctionItemCard::doCleanup);

@@ -35,7 +35,7 @@ protected:
     // An absent record counts as an empty one.
     AuctionItemCard(rt::Runtime& rt, std::string_view moduleName, AuctionLotPtr lot);
     // Builds `list`, registers doCleanup on cleanup, then relateInfo.
-    void build(const UiList& list);
+    void buildCard(const UiList& list);
     // The time left now (see AuctionCountdown.h).
     AuctionTimeLeft timeLeft() const;
     double remaining() const;

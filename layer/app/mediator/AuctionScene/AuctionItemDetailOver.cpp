@@ -63,27 +63,16 @@ UiList layout()
 
 }  // namespace
 
-std::shared_ptr<AuctionItemDetailOver> AuctionItemDetailOver::create(rt::Runtime& rt, AuctionLotPtr lot)
-{
-    auto page = std::make_shared<AuctionItemDetailOver>(rt, std::move(lot));
-    page->build();
-    return page;
-}
-
 AuctionItemDetailOver::AuctionItemDetailOver(rt::Runtime& rt, AuctionLotPtr lot)
     : AuctionDetailPage(rt, kModule, std::move(lot))
 {}
 
 void AuctionItemDetailOver::build()
 {
-    buildFrame();
-    buildUis(layout());
+    buildDetail(layout(), kClockTag);
     onClick(ui("btnMine"), &AuctionItemDetailOver::openOfferList);
     onClick(ui("btnAll"), &AuctionItemDetailOver::openOfferList);
-    relateInfo();
-    startClock(kClockTag);
     listenForChatClose();
-    onCleanup(&AuctionItemDetailOver::doCleanup);
 }
 
 void AuctionItemDetailOver::relateInfo()
@@ -180,7 +169,7 @@ void AuctionItemDetailOver::openChatList()
 {
     if (auto node = ui("chatNode"))
         node->setVisible(false);
-    auto chat = AuctionChatList::create(rt_);
+    auto chat = make<AuctionChatList>(rt_);
     chat->setPosition(0, 0);
     addChild(chat, kPopupZ);
 }
@@ -197,7 +186,7 @@ void AuctionItemDetailOver::openAward() {}
 
 void AuctionItemDetailOver::doCleanup()
 {
-    stopClock();
+    AuctionDetailPage::doCleanup();
     if (auto bus = facade_.lock(); bus && chatListener_)
         bus->removeEventListener(chatListener_);
     chatListener_.reset();

@@ -17,13 +17,11 @@ class AuctionItemDetailOver : public AuctionDetailPage {
 public:
     static constexpr const char* kClockTag = "AuctionItemDetailOver";
 
-    static std::shared_ptr<AuctionItemDetailOver> create(rt::Runtime& rt, AuctionLotPtr lot = {});
-    AuctionItemDetailOver(rt::Runtime& rt, AuctionLotPtr lot);
     const char* typeName() const override { return "AuctionItemDetailOver"; }
 
     // Shows the time and the record, the avatar, the lot's face and the chat
     // strip, then adds the title bar and the claim button.
-    void relateInfo();
+    void relateInfo() override;
     // Hides the chat strip and opens the chat history over the page.
     void openChatList();
     // Shows the chat strip (when the chat history has closed).
@@ -33,13 +31,16 @@ public:
     // The claim button: does nothing.
     void openAward();
     // Removes the clock timer (when this page's was accepted) and the listener.
-    void doCleanup();
+    void doCleanup() override;
 
     // The listener of CLOSE_CHAT_EVENT; null once the page is cleaned up.
     const std::shared_ptr<engine::EventListenerCustom>& getChatListener() const { return chatListener_; }
 
 private:
-    void build();
+    friend class AuctionLayer;
+    explicit AuctionItemDetailOver(rt::Runtime& rt, AuctionLotPtr lot = {});
+    // The detail page, then the record buttons and the listener of the chat history's close.
+    void build() override;
     void showPrice();
     void drawAvatar();
     void drawChatStrip();

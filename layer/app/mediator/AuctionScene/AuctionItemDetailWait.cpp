@@ -39,25 +39,11 @@ UiList layout()
 
 }  // namespace
 
-std::shared_ptr<AuctionItemDetailWait> AuctionItemDetailWait::create(rt::Runtime& rt, AuctionLotPtr lot)
-{
-    auto page = std::make_shared<AuctionItemDetailWait>(rt, std::move(lot));
-    page->build();
-    return page;
-}
-
 AuctionItemDetailWait::AuctionItemDetailWait(rt::Runtime& rt, AuctionLotPtr lot)
     : AuctionDetailPage(rt, kModule, std::move(lot))
 {}
 
-void AuctionItemDetailWait::build()
-{
-    buildFrame();
-    buildUis(layout());
-    relateInfo();
-    startClock(kClockTag);
-    onCleanup(&AuctionItemDetailWait::doCleanup);
-}
+void AuctionItemDetailWait::build() { buildDetail(layout(), kClockTag); }
 
 void AuctionItemDetailWait::relateInfo()
 {
@@ -69,7 +55,7 @@ void AuctionItemDetailWait::relateInfo()
     setText("beginTime", textOr("BeginTime", lot_->BeginTime));
     setText("endTime", textOr("EndTime", lot_->EndTime));
     addTitleBar();
-    card_ = AuctionItemAction::create(rt_, lot_);
+    card_ = make<AuctionItemAction>(rt_, lot_);
     card_->setPosition(kCardAt);
     addChild(card_);
 }
@@ -92,8 +78,6 @@ std::string AuctionItemDetailWait::feeText() const
     return fee ? fmt::sprintf("%d啾豆/次（或%d张叫价券/次）", fee->beans, fee->coupons)
                : noValue("ChargeFee is out of range");
 }
-
-void AuctionItemDetailWait::doCleanup() { stopClock(); }
 
 rt::Value loadAuctionItemDetailWait(rt::Runtime& rt)
 {

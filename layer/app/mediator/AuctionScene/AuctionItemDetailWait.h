@@ -16,20 +16,18 @@ class AuctionItemDetailWait : public AuctionDetailPage {
 public:
     static constexpr const char* kClockTag = "AuctionItemDetailWait";
 
-    static std::shared_ptr<AuctionItemDetailWait> create(rt::Runtime& rt, AuctionLotPtr lot = {});
-    AuctionItemDetailWait(rt::Runtime& rt, AuctionLotPtr lot);
     const char* typeName() const override { return "AuctionItemDetailWait"; }
 
     // Shows the time and the record, then adds the title bar and the lot's card.
-    void relateInfo();
-    // Removes the clock timer (when this page's was accepted).
-    void doCleanup();
+    void relateInfo() override;
 
     // The lot's main card; null before relateInfo.
     const std::shared_ptr<AuctionItemAction>& getCard() const { return card_; }
 
 private:
-    void build();
+    friend class AuctionLayer;
+    explicit AuctionItemDetailWait(rt::Runtime& rt, AuctionLotPtr lot = {});
+    void build() override;
     std::string rangeText() const;
     std::string feeText() const;
 

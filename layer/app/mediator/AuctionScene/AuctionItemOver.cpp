@@ -27,14 +27,9 @@ const UiList& layout()
 
 }  // namespace
 
-std::shared_ptr<AuctionItemOver> AuctionItemOver::create(rt::Runtime& rt, AuctionLotPtr lot)
-{
-    auto card = std::make_shared<AuctionItemOver>(rt, std::move(lot));
-    card->build(layout());
-    return card;
-}
-
 AuctionItemOver::AuctionItemOver(rt::Runtime& rt, AuctionLotPtr lot) : AuctionItemCard(rt, kModule, std::move(lot)) {}
+
+void AuctionItemOver::build() { buildCard(layout()); }
 
 void AuctionItemOver::relateInfo()
 {

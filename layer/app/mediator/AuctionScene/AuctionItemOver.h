@@ -12,13 +12,16 @@ namespace layer {
 
 class AuctionItemOver : public AuctionItemCard {
 public:
-    static std::shared_ptr<AuctionItemOver> create(rt::Runtime& rt, AuctionLotPtr lot = {});
-    AuctionItemOver(rt::Runtime& rt, AuctionLotPtr lot);
     const char* typeName() const override { return "AuctionItemOver"; }
 
     void relateInfo() override;
     // Shows the countdown label while time remains, else hides it.
     void updateTimeTick() override;
+
+private:
+    friend class AuctionLayer;
+    explicit AuctionItemOver(rt::Runtime& rt, AuctionLotPtr lot = {});
+    void build() override;
 };
 
 // Module "app.mediator.AuctionScene.AuctionItemOver".

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <utility>
 
 #include "app/proxy/AuctionScene/AuctionSceneProxy.h"
 #include "app/proxy/Toolkits/TimerProxy.h"
@@ -34,9 +35,18 @@ UiMap genAuctionUis(rt::Runtime& rt, const UiList& list, const std::shared_ptr<e
 // The value of the auction screen's module `name`, loading it when needed.
 std::shared_ptr<const AuctionModule> auctionModule(rt::Runtime& rt, std::string_view name);
 
+// Every auction screen is made by `make`: its constructor (private, with
+// `friend class AuctionLayer;`) takes the runtime and the screen's own
+// arguments, then `build` makes its nodes once the screen is owned.
 class AuctionLayer : public engine::Layer {
 public:
-    AuctionLayer(rt::Runtime& rt, std::string_view moduleName) : rt_(rt), module_(auctionModule(rt, moduleName)) {}
+    template <class T, class... Args>
+    static std::shared_ptr<T> make(rt::Runtime& rt, Args&&... args)
+    {
+        std::shared_ptr<T> screen(new T(rt, std::forward<Args>(args)...));
+        static_cast<AuctionLayer&>(*screen).build();
+        return screen;
+    }
 
     // The nodes of the descriptor list, by name.
     const UiMap& getUis() const { return uis; }
@@ -49,6 +59,10 @@ public:
     }
 
 protected:
+    AuctionLayer(rt::Runtime& rt, std::string_view moduleName) : rt_(rt), module_(auctionModule(rt, moduleName)) {}
+    // Makes the screen's nodes, wires them and shows its data.
+    virtual void build() = 0;
+
     AuctionSceneProxy& proxy() const { return *module_->proxy; }
     TimerProxy& timerProxy() const { return *module_->timer; }
 

@@ -9,13 +9,6 @@ constexpr const char* kModule = "app.mediator.AuctionScene.AuctionMainLayer";
 
 }  // namespace
 
-std::shared_ptr<AuctionMainLayer> AuctionMainLayer::create(rt::Runtime& rt)
-{
-    auto page = std::make_shared<AuctionMainLayer>(rt);
-    page->build();
-    return page;
-}
-
 AuctionMainLayer::AuctionMainLayer(rt::Runtime& rt) : AuctionListPage(rt, kModule) {}
 
 void AuctionMainLayer::build()
@@ -42,7 +35,7 @@ void AuctionMainLayer::relateInfo()
 void AuctionMainLayer::updateInfoList()
 {
     rebuildList(proxy().getInfoList(),
-                [](rt::Runtime& rt, AuctionLotPtr lot) { return AuctionItemAction::create(rt, std::move(lot)); });
+                [](rt::Runtime& rt, AuctionLotPtr lot) { return make<AuctionItemAction>(rt, std::move(lot)); });
 }
 
 void AuctionMainLayer::doCleanup() { stopClock(); }

@@ -13,8 +13,6 @@ class AuctionMainLayer : public AuctionListPage {
 public:
     static constexpr const char* kClockTag = "AuctionMainLayer";
 
-    static std::shared_ptr<AuctionMainLayer> create(rt::Runtime& rt);
-    explicit AuctionMainLayer(rt::Runtime& rt);
     const char* typeName() const override { return "AuctionMainLayer"; }
 
     void relateInfo();
@@ -24,7 +22,9 @@ public:
     void doCleanup();
 
 private:
-    void build();
+    friend class AuctionLayer;
+    explicit AuctionMainLayer(rt::Runtime& rt);
+    void build() override;
 };
 
 // Module "app.mediator.AuctionScene.AuctionMainLayer".

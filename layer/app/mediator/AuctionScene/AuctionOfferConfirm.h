@@ -10,15 +10,16 @@ namespace layer {
 
 class AuctionOfferConfirm : public AuctionOfferNotice {
 public:
-    // A record without price or quanNum fails an assertion.
-    static std::shared_ptr<AuctionOfferConfirm> create(rt::Runtime& rt, const AuctionOfferRecord& record);
-    AuctionOfferConfirm(rt::Runtime& rt, const AuctionOfferRecord& record);
     const char* typeName() const override { return "AuctionOfferConfirm"; }
 
-    // Writes the price line and the coupon line.
-    void relateInfo();
     // Reads whether the box is ticked; nothing else.
     void offer();
+
+private:
+    friend class AuctionLayer;
+    // A record without price or quanNum fails an assertion.
+    AuctionOfferConfirm(rt::Runtime& rt, const AuctionOfferRecord& record);
+    void build() override;
 };
 
 // Module "app.mediator.AuctionScene.AuctionOfferConfirm".

@@ -13,6 +13,7 @@ namespace layer {
 namespace {
 
 namespace ui = auction_popup;
+namespace screen = auction_screen;
 
 constexpr const char* kModule = "app.mediator.AuctionScene.AuctionOfferList";
 constexpr engine::Size kFrame{665, 426};
@@ -37,7 +38,7 @@ UiList layout()
         {.n = "lbCol1", .t = "txt", .x = left + kColumn[0], .y = headerY, .size = 24, .color = {0xff, 0xff, 0xff}, .txt = "价格"},
         {.n = "lbCol2", .t = "txt", .x = left + kColumn[1], .y = headerY, .size = 24, .color = {0xff, 0xff, 0xff}, .txt = "状态"},
         {.n = "lbCol3", .t = "txt", .x = left + kColumn[2], .y = headerY, .size = 24, .color = {0xff, 0xff, 0xff}},
-        {.n = "titleNode", .t = "node", .x = ui::kCentre.x, .y = kHeaderBottom + kHeaderHeight + 24},
+        {.n = "titleNode", .t = "node", .x = screen::kCentre.x, .y = kHeaderBottom + kHeaderHeight + 24},
         // clang-format on
     };
     list.insert(list.end(), own.begin(), own.end());
@@ -57,18 +58,16 @@ const char* stateText(const AuctionBid& bid)
 
 }  // namespace
 
-std::shared_ptr<AuctionOfferList> AuctionOfferList::create(rt::Runtime& rt, const AuctionOfferListRecord& record)
-{
-    auto popup = std::make_shared<AuctionOfferList>(rt, record);
-    popup->buildUis(layout());
-    popup->onClick(popup->ui("btnClose"), &AuctionOfferList::close);
-    popup->relateInfo();
-    return popup;
-}
-
 AuctionOfferList::AuctionOfferList(rt::Runtime& rt, const AuctionOfferListRecord& record)
     : AuctionLayer(rt, kModule), data_(record)
 {}
+
+void AuctionOfferList::build()
+{
+    buildUis(layout());
+    onClick(ui("btnClose"), &AuctionOfferList::close);
+    relateInfo();
+}
 
 void AuctionOfferList::relateInfo()
 {

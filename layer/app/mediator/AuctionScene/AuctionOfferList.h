@@ -17,8 +17,6 @@ public:
     // The nickname of a bid record without one.
     static constexpr const char* kNoNickname = "匿名玩家";
 
-    static std::shared_ptr<AuctionOfferList> create(rt::Runtime& rt, const AuctionOfferListRecord& record = {});
-    AuctionOfferList(rt::Runtime& rt, const AuctionOfferListRecord& record);
     const char* typeName() const override { return "AuctionOfferList"; }
 
     const AuctionOfferListRecord& getData() const { return data_; }
@@ -35,6 +33,10 @@ public:
     std::shared_ptr<engine::ListView> getInfoList() const { return infoList_.lock(); }
 
 private:
+    friend class AuctionLayer;
+    explicit AuctionOfferList(rt::Runtime& rt, const AuctionOfferListRecord& record = {});
+    void build() override;
+
     std::weak_ptr<engine::ListView> infoList_;
     AuctionOfferListRecord data_;
 };

@@ -1,7 +1,7 @@
 #pragma once
 // What the bid confirmation and the bid success notice share: the record
-// (price and quanNum, both required), the frame with its divider, price line,
-// coupon line and the OK button "好的", and closing.
+// (price and quanNum, both required), the frame with its OK button "好的",
+// the price line and the coupon line, and closing.
 
 #include <memory>
 #include <string_view>
@@ -14,21 +14,28 @@ namespace layer {
 class AuctionOfferNotice : public AuctionLayer {
 public:
     const AuctionOfferRecord& getData() const { return data_; }
+    // Writes the price line "lbPrice" and the coupon line "lbQuan".
+    void relateInfo();
     // Removes the popup with cleanup.
     void close();
 
 protected:
+    // The texts around the record's values: the price line is `before` + the
+    // price + `after`, the coupon line `quanBefore` + quanNum + `quanAfter`.
+    struct Wording {
+        std::string_view before, after, quanBefore, quanAfter;
+    };
+
     // A record without price or quanNum fails an assertion naming `who`.
-    AuctionOfferNotice(rt::Runtime& rt, std::string_view moduleName, const AuctionOfferRecord& record, const char* who);
-    // Builds `list`, then the OK button "btnOk" below it, captioned "好的".
-    void buildNotice(UiList list);
-    // The price line "lbPrice": `before` + the price + `after`; the coupon
-    // line "lbQuan": `quanBefore` + quanNum + `quanAfter`.
-    void writeLines(std::string_view before, std::string_view after, std::string_view quanBefore,
-                    std::string_view quanAfter);
+    AuctionOfferNotice(rt::Runtime& rt, std::string_view moduleName, const AuctionOfferRecord& record, const char* who,
+                       Wording wording);
+    // The frame (with its close button, wired to close, when `closeButton`),
+    // then `lines`, then the OK button "btnOk" below them; then relateInfo.
+    void buildNotice(const UiList& lines, bool closeButton);
 
 private:
     AuctionOfferRecord data_;
+    Wording wording_;
 };
 
 }  // namespace layer

@@ -6,44 +6,34 @@ namespace layer {
 namespace {
 
 namespace ui = auction_popup;
+namespace screen = auction_screen;
 
 constexpr const char* kModule = "app.mediator.AuctionScene.AuctionOfferResult";
-constexpr engine::Size kFrame{665, 426};
 
-UiList layout()
+UiList lines()
 {
-    UiList list = ui::frameUis(kFrame, false);
-    const UiList own{
+    return {
         // clang-format off
-        {.n = "spSuccess", .t = "sp", .x = 640, .y = 495, .res = {"Auction/auction_sp_success.png"}},
-        {.n = "lbTitle", .t = "txt", .x = 640, .y = 410, .size = 32, .color = ui::uiColor(ui::kOrange), .txt = "太棒了！叫价成功！"},
-        {.n = "lbPrice", .t = "txt", .x = 640, .y = 360, .size = 26, .color = ui::uiColor(ui::kGrey)},
-        {.n = "lbQuan", .t = "txt", .x = 640, .y = 320, .size = 26, .color = ui::uiColor(ui::kGrey)},
-        {.n = "line", .t = "sp", .x = 640, .y = 285, .res = {"Auction/auction_sp_line2.png"}},
+        {.n = "spSuccess", .t = "sp", .x = screen::kCentre.x, .y = 495, .res = {"Auction/auction_sp_success.png"}},
+        {.n = "lbTitle", .t = "txt", .x = screen::kCentre.x, .y = 410, .size = 32, .color = ui::uiColor(ui::kOrange), .txt = "太棒了！叫价成功！"},
+        {.n = "lbPrice", .t = "txt", .x = screen::kCentre.x, .y = 360, .size = 26, .color = ui::uiColor(ui::kGrey)},
+        {.n = "lbQuan", .t = "txt", .x = screen::kCentre.x, .y = 320, .size = 26, .color = ui::uiColor(ui::kGrey)},
+        {.n = "line", .t = "sp", .x = screen::kCentre.x, .y = 285, .res = {"Auction/auction_sp_line2.png"}},
         // clang-format on
     };
-    list.insert(list.end(), own.begin(), own.end());
-    return list;
 }
 
 }  // namespace
 
-std::shared_ptr<AuctionOfferResult> AuctionOfferResult::create(rt::Runtime& rt, const AuctionOfferRecord& record)
-{
-    auto popup = std::make_shared<AuctionOfferResult>(rt, record);
-    popup->buildNotice(layout());
-    popup->onClick(popup->ui("btnOk"), &AuctionOfferResult::close);
-    popup->relateInfo();
-    return popup;
-}
-
 AuctionOfferResult::AuctionOfferResult(rt::Runtime& rt, const AuctionOfferRecord& record)
-    : AuctionOfferNotice(rt, kModule, record, "AuctionOfferResult")
+    : AuctionOfferNotice(rt, kModule, record, "AuctionOfferResult",
+                         {"您所叫价格", "元目前最低且唯一", "您本次叫价使用了", "张叫价券，抵消了一次手续费用！"})
 {}
 
-void AuctionOfferResult::relateInfo()
+void AuctionOfferResult::build()
 {
-    writeLines("您所叫价格", "元目前最低且唯一", "您本次叫价使用了", "张叫价券，抵消了一次手续费用！");
+    buildNotice(lines(), false);
+    onClick(ui("btnOk"), &AuctionOfferResult::close);
 }
 
 rt::Value loadAuctionOfferResult(rt::Runtime& rt)

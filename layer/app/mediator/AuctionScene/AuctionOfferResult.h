@@ -10,13 +10,13 @@ namespace layer {
 
 class AuctionOfferResult : public AuctionOfferNotice {
 public:
-    // A record without price or quanNum fails an assertion.
-    static std::shared_ptr<AuctionOfferResult> create(rt::Runtime& rt, const AuctionOfferRecord& record);
-    AuctionOfferResult(rt::Runtime& rt, const AuctionOfferRecord& record);
     const char* typeName() const override { return "AuctionOfferResult"; }
 
-    // Writes the price line and the coupon line.
-    void relateInfo();
+private:
+    friend class AuctionLayer;
+    // A record without price or quanNum fails an assertion.
+    AuctionOfferResult(rt::Runtime& rt, const AuctionOfferRecord& record);
+    void build() override;
 };
 
 // Module "app.mediator.AuctionScene.AuctionOfferResult".

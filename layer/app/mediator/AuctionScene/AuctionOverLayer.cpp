@@ -9,13 +9,6 @@ constexpr const char* kModule = "app.mediator.AuctionScene.AuctionOverLayer";
 
 }  // namespace
 
-std::shared_ptr<AuctionOverLayer> AuctionOverLayer::create(rt::Runtime& rt, const AuctionOverLayerParam& data)
-{
-    auto page = std::make_shared<AuctionOverLayer>(rt, data);
-    page->build();
-    return page;
-}
-
 AuctionOverLayer::AuctionOverLayer(rt::Runtime& rt, const AuctionOverLayerParam& data)
     : AuctionListPage(rt, kModule), Type(data.Type.value_or(1))
 {}
@@ -36,7 +29,7 @@ void AuctionOverLayer::relateInfo()
 void AuctionOverLayer::updateMyList()
 {
     rebuildList(proxy().getMyItemList(),
-                [](rt::Runtime& rt, AuctionLotPtr lot) { return AuctionItemOver::create(rt, std::move(lot)); });
+                [](rt::Runtime& rt, AuctionLotPtr lot) { return make<AuctionItemOver>(rt, std::move(lot)); });
 }
 
 rt::Value loadAuctionOverLayer(rt::Runtime& rt)

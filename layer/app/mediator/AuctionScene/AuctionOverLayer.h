@@ -16,8 +16,6 @@ struct AuctionOverLayerParam {
 
 class AuctionOverLayer : public AuctionListPage {
 public:
-    static std::shared_ptr<AuctionOverLayer> create(rt::Runtime& rt, const AuctionOverLayerParam& data);
-    AuctionOverLayer(rt::Runtime& rt, const AuctionOverLayerParam& data);
     const char* typeName() const override { return "AuctionOverLayer"; }
 
     // The page's kind; it does not change what the page shows.
@@ -28,7 +26,9 @@ public:
     void updateMyList();
 
 private:
-    void build();
+    friend class AuctionLayer;
+    AuctionOverLayer(rt::Runtime& rt, const AuctionOverLayerParam& data);
+    void build() override;
 
     int Type;
 };

@@ -27,14 +27,14 @@ void AuctionPage::buildFrame()
 
 void AuctionPage::addTitleBar()
 {
-    auto bar = AuctionTitleBar::create(rt_, {.idx = 1});
+    auto bar = make<AuctionTitleBar>(rt_, AuctionTitleBarParam{.idx = 1});
     bar->setPosition(0, kHeight - AuctionTitleBar::kHeight);
     addChild(bar);
 }
 
 void AuctionPage::placeActionButton(engine::Vec2 at, std::function<void(AuctionPage&)> handler)
 {
-    auto action = AuctionButtonAction::create(rt_);
+    auto action = make<AuctionButtonAction>(rt_);
     action->setPosition(at);
     const std::weak_ptr<engine::Node> weak = weak_from_this();
     action->setBtnCallBack([weak, handler = std::move(handler)](const std::shared_ptr<engine::Widget>&) {

@@ -10,13 +10,14 @@
 
 #include "app/mediator/AuctionScene/AuctionLayer.h"
 #include "app/mediator/AuctionScene/AuctionPageClock.h"
+#include "app/mediator/AuctionScene/AuctionScreen.h"
 
 namespace layer {
 
 class AuctionPage : public AuctionLayer {
 public:
-    static constexpr float kWidth = 1280;
-    static constexpr float kHeight = 720;
+    static constexpr float kWidth = auction_screen::kWidth;
+    static constexpr float kHeight = auction_screen::kHeight;
 
     // Removes the page with cleanup, then leaves for the hall.
     void back();

@@ -20,7 +20,7 @@ UiList frameUis(engine::Size size, bool closeButton)
     UiList list{
         // clang-format off
         {.n = "bg", .t = "color", .x = 0, .y = 0},
-        {.n = "frame", .t = "sp", .x = kCentre.x, .y = kCentre.y, .res = {"Auction/auction_frame_bg_yellow.png"}, .size = size},
+        {.n = "frame", .t = "sp", .x = auction_screen::kCentre.x, .y = auction_screen::kCentre.y, .res = {"Auction/auction_frame_bg_yellow.png"}, .size = size},
         // clang-format on
     };
     if (closeButton) {

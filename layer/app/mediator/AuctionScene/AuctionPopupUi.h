@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/mediator/AuctionScene/AuctionScreen.h"
 #include "app/utilities/GenUiUtil.h"
 #include "engine/Geometry.h"
 #include "engine/ListView.h"
@@ -26,9 +27,6 @@ inline constexpr engine::Color3B kBlack{0x00, 0x00, 0x00};
 // A descriptor colour of `c`.
 inline UiColor uiColor(engine::Color3B c) { return {c.r, c.g, c.b}; }
 
-// The design screen's centre, where the frames sit.
-inline constexpr engine::Vec2 kCentre{640, 360};
-
 // The backdrop "bg" (the screen generator's default colour layer: it dims the
 // page and takes no touches) and the stretched yellow frame "frame" of `size`
 // centred on the screen; with `closeButton`, also "btnClose" at the frame's
@@ -36,10 +34,10 @@ inline constexpr engine::Vec2 kCentre{640, 360};
 UiList frameUis(engine::Size size, bool closeButton);
 
 // Where the frame of `size` has its corners.
-inline float frameLeft(engine::Size size) { return kCentre.x - size.width / 2; }
-inline float frameRight(engine::Size size) { return kCentre.x + size.width / 2; }
-inline float frameTop(engine::Size size) { return kCentre.y + size.height / 2; }
-inline float frameBottom(engine::Size size) { return kCentre.y - size.height / 2; }
+inline float frameLeft(engine::Size size) { return auction_screen::kCentre.x - size.width / 2; }
+inline float frameRight(engine::Size size) { return auction_screen::kCentre.x + size.width / 2; }
+inline float frameTop(engine::Size size) { return auction_screen::kCentre.y + size.height / 2; }
+inline float frameBottom(engine::Size size) { return auction_screen::kCentre.y - size.height / 2; }
 
 // A button's caption, drawn as its title in the system font.
 void setCaption(const std::shared_ptr<engine::Node>& button, std::string_view caption, float fontSize);

@@ -4,7 +4,7 @@
 
 namespace layer {
 
-void AuctionScene::onCreate() { addChild(AuctionFlopLayer::create(rt_)); }
+void AuctionScene::onCreate() { addChild(AuctionLayer::make<AuctionFlopLayer>(rt_)); }
 
 rt::Value loadAuctionScene(rt::Runtime&) { return defineView<AuctionScene>("AuctionScene"); }
 

@@ -45,13 +45,6 @@ UiList layout()
 
 }  // namespace
 
-std::shared_ptr<AuctionTitleBar> AuctionTitleBar::create(rt::Runtime& rt, const AuctionTitleBarParam& param)
-{
-    auto bar = std::make_shared<AuctionTitleBar>(rt, param);
-    bar->build();
-    return bar;
-}
-
 AuctionTitleBar::AuctionTitleBar(rt::Runtime& rt, const AuctionTitleBarParam& param)
     : AuctionLayer(rt, kModule), tabIdx(param.idx.value_or(1))
 {

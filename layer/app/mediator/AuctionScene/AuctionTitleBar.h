@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/mediator/AuctionScene/AuctionLayer.h"
+#include "app/mediator/AuctionScene/AuctionScreen.h"
 #include "engine/Widget.h"
 
 namespace layer {
@@ -17,12 +18,10 @@ struct AuctionTitleBarParam {
 
 class AuctionTitleBar : public AuctionLayer {
 public:
-    // The bar's size; a page puts its lower-left corner at (0, 720 - height).
-    static constexpr float kWidth = 1280;
+    // The bar's size: the screen's width; a page puts the bar along its top edge.
+    static constexpr float kWidth = auction_screen::kWidth;
     static constexpr float kHeight = 90;
 
-    static std::shared_ptr<AuctionTitleBar> create(rt::Runtime& rt, const AuctionTitleBarParam& param = {});
-    AuctionTitleBar(rt::Runtime& rt, const AuctionTitleBarParam& param);
     const char* typeName() const override { return "AuctionTitleBar"; }
 
     int getTabIdx() const { return tabIdx; }
@@ -32,7 +31,9 @@ public:
     void buyBean(const std::shared_ptr<engine::Widget>& button);
 
 private:
-    void build();
+    friend class AuctionLayer;
+    explicit AuctionTitleBar(rt::Runtime& rt, const AuctionTitleBarParam& param = {});
+    void build() override;
     // Tab `tab` shows its highlight and hides its button, or the other way round.
     void showTab(int tab, bool highlighted);
 

@@ -13,6 +13,7 @@
 namespace {
 
 using layer::AuctionChatList;
+using layer::AuctionLayer;
 using ::testing::ElementsAre;
 
 // n CJK characters: 16 of them fill a line of 400 at size 24.
@@ -52,7 +53,7 @@ protected:
 TEST_F(AuctionChatListTest, BubblesFollowTheListAndTheNewestIsInViewAfterOneFrame)
 {
     useChat({cjk(128), cjk(128), "C"});
-    auto chat = AuctionChatList::create(rt);
+    auto chat = AuctionLayer::make<AuctionChatList>(rt);
     hall->addChild(chat);
     const auto list = chat->getChatList();
     ASSERT_TRUE(list);
@@ -73,7 +74,7 @@ TEST_F(AuctionChatListTest, BubblesFollowTheListAndTheNewestIsInViewAfterOneFram
 TEST_F(AuctionChatListTest, RowsAreAtLeast48HighElseTheMessagePlus20)
 {
     useChat({"", "ok", cjk(40), cjk(129)});
-    auto chat = AuctionChatList::create(rt);
+    auto chat = AuctionLayer::make<AuctionChatList>(rt);
     const struct {
         float row;
         engine::Size label;
@@ -107,7 +108,7 @@ TEST_F(AuctionChatListTest, RowsAreAtLeast48HighElseTheMessagePlus20)
 TEST_F(AuctionChatListTest, AnEmptyHistoryKeepsTheFieldAndBothButtons)
 {
     useChat({});
-    auto chat = AuctionChatList::create(rt);
+    auto chat = AuctionLayer::make<AuctionChatList>(rt);
     EXPECT_TRUE(chat->getChatList()->getItems().empty());
     ASSERT_TRUE(chat->getEditChat());
     EXPECT_EQ(chat->uiAs<engine::Button>("btnSend")->getNormalImage(), "Auction/auction_btn_send.png");
@@ -121,7 +122,7 @@ TEST_F(AuctionChatListTest, AnEmptyHistoryKeepsTheFieldAndBothButtons)
 TEST_F(AuctionChatListTest, TheFieldTakes140CharactersAndRefusesThe141st)
 {
     useChat({});
-    auto chat = AuctionChatList::create(rt);
+    auto chat = AuctionLayer::make<AuctionChatList>(rt);
     const auto field = chat->getEditChat();
     EXPECT_EQ(field->getPlaceHolder(), "140个文字");
     EXPECT_EQ(field->getFontSize(), 32);
@@ -141,7 +142,7 @@ TEST_F(AuctionChatListTest, ClosingRaisesTheEventOnceAfterLeavingAndStaysInTheAu
     useChat({"A"});
     auto page = engine::Node::create();
     hall->addChild(page);
-    auto chat = AuctionChatList::create(rt);
+    auto chat = AuctionLayer::make<AuctionChatList>(rt);
     page->addChild(chat);
     std::vector<std::size_t> heard;  // the arguments of each event
     bool leftFirst = false;

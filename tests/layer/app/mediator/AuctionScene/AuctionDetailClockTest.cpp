@@ -13,7 +13,7 @@ using namespace auction_testing;
 template <class Page>
 class AuctionDetailClockTest : public AuctionTest {
 protected:
-    std::shared_ptr<Page> open() { return show(Page::create(rt, lotOf({}))); }
+    std::shared_ptr<Page> open() { return show(layer::AuctionLayer::make<Page>(rt, lotOf({}))); }
     static std::string clockOf(const std::shared_ptr<Page>& page) { return labelText(page, "curTime"); }
     bool running() { return timers()->hasTimer(Page::kClockTag); }
 };
@@ -64,8 +64,8 @@ class AuctionDetailClocksTest : public AuctionTest {};
 
 TEST_F(AuctionDetailClocksTest, AWaitingAndAnEndedPageTickTogether)
 {
-    auto wait = show(layer::AuctionItemDetailWait::create(rt));
-    auto over = show(layer::AuctionItemDetailOver::create(rt));
+    auto wait = show(layer::AuctionLayer::make<layer::AuctionItemDetailWait>(rt));
+    auto over = show(layer::AuctionLayer::make<layer::AuctionItemDetailOver>(rt));
     EXPECT_TRUE(wait->clockTicks());
     EXPECT_TRUE(over->clockTicks());
     advance(1);

@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "app/managers/ProxyManager.h"
+#include "app/mediator/AuctionScene/AuctionScreen.h"
 #include "app/proxy/AuctionScene/AuctionRecords.h"
 #include "app/proxy/Toolkits/TimerProxy.h"
 #include "engine/Label.h"
@@ -33,6 +34,8 @@ using testing_support::labelWith;
 // 2015-10-02 09:05:03 UTC.
 inline constexpr std::int64_t kNow = 1443776703;
 inline constexpr std::int64_t kUser = 1001;
+// The design screen, which the full-screen pages cover.
+inline constexpr engine::Size kScreen{layer::auction_screen::kWidth, layer::auction_screen::kHeight};
 
 class AuctionTest : public testing_support::LayerTest {
 protected:

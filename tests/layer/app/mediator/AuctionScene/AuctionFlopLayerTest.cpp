@@ -13,6 +13,7 @@ namespace {
 
 using namespace auction_testing;
 using layer::AuctionFlopLayer;
+using layer::AuctionLayer;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::Not;
@@ -41,7 +42,7 @@ protected:
 
     std::shared_ptr<AuctionFlopLayer> room(std::optional<int> index = {})
     {
-        auto made = AuctionFlopLayer::create(rt, index);
+        auto made = AuctionLayer::make<AuctionFlopLayer>(rt, index);
         hall->addChild(made);
         return made;
     }
@@ -85,7 +86,7 @@ TEST_F(AuctionFlopLayerTest, RoomShowsItsFixedNodesTitleBarActionButtonAndLotCar
 {
     auto flop = room(1);
     EXPECT_EQ(flop->getChooseIndex(), 1);
-    EXPECT_EQ(flop->getContentSize(), (engine::Size{1280, 720}));
+    EXPECT_EQ(flop->getContentSize(), kScreen);
     EXPECT_EQ(imageOf(flop, "bg"), "Auction/auction_bg.png");
     EXPECT_EQ(imageOf(flop, "tabStrip"), "Auction/auction_sp_offer_wide2.png");
     EXPECT_EQ(imageOf(flop, "tabDivider"), "Auction/auction_sp_offer_line.png");

@@ -14,6 +14,7 @@ namespace {
 
 using engine::TextField;
 using layer::AuctionGetAward;
+using layer::AuctionLayer;
 using ::testing::ElementsAre;
 namespace ui = layer::auction_popup;
 
@@ -33,7 +34,7 @@ protected:
         return ui::textOfLine(*popup->ui("titleNode")->getChildByName("titleLine" + std::to_string(n)));
     }
 
-    std::shared_ptr<AuctionGetAward> popup = AuctionGetAward::create(rt);
+    std::shared_ptr<AuctionGetAward> popup = AuctionLayer::make<AuctionGetAward>(rt);
 };
 
 TEST_F(AuctionGetAwardTest, FieldsHaveTheirTitlesPlaceholdersAndLongestTexts)

@@ -13,6 +13,7 @@ namespace {
 using namespace auction_testing;
 using layer::AuctionItemAction;
 using layer::AuctionItemOver;
+using layer::AuctionLayer;
 using layer::AuctionLot;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -21,13 +22,13 @@ class AuctionItemCardsTest : public AuctionTest {
 protected:
     std::shared_ptr<AuctionItemAction> mainCard(const AuctionLot& lot)
     {
-        auto card = AuctionItemAction::create(rt, lotOf(lot));
+        auto card = AuctionLayer::make<AuctionItemAction>(rt, lotOf(lot));
         hall->addChild(card);
         return card;
     }
     std::shared_ptr<AuctionItemOver> myCard(const AuctionLot& lot)
     {
-        auto card = AuctionItemOver::create(rt, lotOf(lot));
+        auto card = AuctionLayer::make<AuctionItemOver>(rt, lotOf(lot));
         hall->addChild(card);
         return card;
     }
@@ -189,7 +190,7 @@ TEST_F(AuctionItemCardsTest, FaceShowsTheLotOrTheDefaults)
         EXPECT_EQ(labelText(node, "lotName"), "50元话费卡");
         EXPECT_EQ(imageOf(node, "lotPic"), "Auction/auction_Item_1.png");
     }
-    auto none = AuctionItemAction::create(rt);
+    auto none = AuctionLayer::make<AuctionItemAction>(rt);
     EXPECT_EQ(labelText(none->ui("lotNode"), "lotName"), "50元话费卡") << "no record counts as an empty one";
     EXPECT_TRUE(lines.empty()) << "defaults are not reported";
 }

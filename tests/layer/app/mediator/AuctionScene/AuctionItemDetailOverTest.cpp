@@ -17,6 +17,7 @@ namespace {
 
 using namespace auction_testing;
 using layer::AuctionItemDetailOver;
+using layer::AuctionLayer;
 
 layer::AuctionLot endedLot()
 {
@@ -46,7 +47,7 @@ protected:
     }
     std::shared_ptr<AuctionItemDetailOver> open(const layer::AuctionLot& lot = endedLot())
     {
-        return show(AuctionItemDetailOver::create(rt, lotOf(lot)));
+        return show(AuctionLayer::make<AuctionItemDetailOver>(rt, lotOf(lot)));
     }
     static bool stripShown(const AuctionItemDetailOver& page) { return page.ui("chatNode")->isVisible(); }
     static std::vector<std::shared_ptr<layer::AuctionChatList>> chats(

@@ -11,6 +11,7 @@ namespace {
 
 using namespace auction_testing;
 using layer::AuctionItemDetailWait;
+using layer::AuctionLayer;
 
 layer::AuctionLot fullLot()
 {
@@ -45,7 +46,7 @@ TEST_F(AuctionItemDetailWaitTest, BidRangeInYuanFromWholeFen)
         layer::AuctionLot lot = fullLot();
         lot.BasePrice = c.base;
         lot.MaxPrice = c.max;
-        auto page = show(AuctionItemDetailWait::create(rt, lotOf(lot)));
+        auto page = show(AuctionLayer::make<AuctionItemDetailWait>(rt, lotOf(lot)));
         EXPECT_EQ(labelText(page, "range"), c.shown) << c.base << " " << c.max;
         page->removeFromParentAndCleanup();
     }
@@ -65,7 +66,7 @@ TEST_F(AuctionItemDetailWaitTest, FeeInBeansOrOneCouponPerFullThousand)
     for (const auto& c : cases) {
         layer::AuctionLot lot = fullLot();
         lot.ChargeFee = c.fee;
-        auto page = show(AuctionItemDetailWait::create(rt, lotOf(lot)));
+        auto page = show(AuctionLayer::make<AuctionItemDetailWait>(rt, lotOf(lot)));
         EXPECT_EQ(labelText(page, "fee"), c.shown) << c.fee;
         page->removeFromParentAndCleanup();
     }
@@ -74,8 +75,8 @@ TEST_F(AuctionItemDetailWaitTest, FeeInBeansOrOneCouponPerFullThousand)
 TEST_F(AuctionItemDetailWaitTest, ShowsTheRecordUnderTheFrameWithTheLotsOwnCard)
 {
     const auto lot = lotOf(fullLot());
-    auto page = show(AuctionItemDetailWait::create(rt, lot));
-    EXPECT_EQ(page->getContentSize(), (engine::Size{1280, 720}));
+    auto page = show(AuctionLayer::make<AuctionItemDetailWait>(rt, lot));
+    EXPECT_EQ(page->getContentSize(), kScreen);
     EXPECT_EQ(imageOf(page, "bg"), "Auction/auction_bg.png");
     EXPECT_EQ(imageOf(page, "namePanel"), "Auction/auction_sp_purple.png");
     EXPECT_EQ(imageOf(page, "rangePanel"), "Auction/auction_sp_offer_wide.png");
@@ -113,7 +114,7 @@ TEST_F(AuctionItemDetailWaitTest, AbsentNameAndDescriptionShowEmptyTexts)
     layer::AuctionLot lot = fullLot();
     lot.Name.reset();
     lot.Description.reset();
-    auto page = show(AuctionItemDetailWait::create(rt, lotOf(lot)));
+    auto page = show(AuctionLayer::make<AuctionItemDetailWait>(rt, lotOf(lot)));
     EXPECT_EQ(labelText(page, "name"), "");
     EXPECT_EQ(labelText(page, "description"), "");
     EXPECT_TRUE(lines.empty());
@@ -123,7 +124,7 @@ TEST_F(AuctionItemDetailWaitTest, EachAbsentValueShowsDashesWithOneLineAndThePag
 {
     layer::AuctionLot named;
     named.Name = "A";
-    auto page = show(AuctionItemDetailWait::create(rt, lotOf(named)));
+    auto page = show(AuctionLayer::make<AuctionItemDetailWait>(rt, lotOf(named)));
     EXPECT_EQ(labelText(page, "range"), "--");
     EXPECT_EQ(labelText(page, "fee"), "--");
     EXPECT_EQ(labelText(page, "beginTime"), "--");
@@ -143,7 +144,7 @@ TEST_F(AuctionItemDetailWaitTest, EachAbsentValueShowsDashesWithOneLineAndThePag
     lines.clear();
     layer::AuctionLot onlyMax = fullLot();
     onlyMax.BasePrice.reset();
-    auto second = AuctionItemDetailWait::create(rt, lotOf(onlyMax));
+    auto second = AuctionLayer::make<AuctionItemDetailWait>(rt, lotOf(onlyMax));
     EXPECT_EQ(labelText(second, "range"), "--") << "half a range is no range";
     EXPECT_THAT(
         lines,
@@ -155,7 +156,7 @@ TEST_F(AuctionItemDetailWaitTest, PricesAndFeesOutsideAnyAmountShowDashes)
     layer::AuctionLot lot = fullLot();
     lot.BasePrice = -1;
     lot.ChargeFee = 1e300;
-    auto page = show(AuctionItemDetailWait::create(rt, lotOf(lot)));
+    auto page = show(AuctionLayer::make<AuctionItemDetailWait>(rt, lotOf(lot)));
     EXPECT_EQ(labelText(page, "range"), "--");
     EXPECT_EQ(labelText(page, "fee"), "--");
     EXPECT_THAT(lines,
@@ -166,7 +167,7 @@ TEST_F(AuctionItemDetailWaitTest, PricesAndFeesOutsideAnyAmountShowDashes)
 
 TEST_F(AuctionItemDetailWaitTest, WithoutARecordThePageShowsAnEmptyOne)
 {
-    auto page = show(AuctionItemDetailWait::create(rt));
+    auto page = show(AuctionLayer::make<AuctionItemDetailWait>(rt));
     ASSERT_NE(page->getLot(), nullptr);
     EXPECT_EQ(page->getCard()->getLot(), page->getLot());
     EXPECT_EQ(labelText(page->getCard(), "lotName"), "50元话费卡") << "the card's default";
@@ -176,7 +177,7 @@ TEST_F(AuctionItemDetailWaitTest, WithoutARecordThePageShowsAnEmptyOne)
 TEST_F(AuctionItemDetailWaitTest, BackRemovesThePageStopsItsClockAndCardAndLeavesForTheHall)
 {
     const std::size_t entries = engine.director().getScheduler().entryCount();
-    auto page = show(AuctionItemDetailWait::create(rt, lotOf(fullLot())));
+    auto page = show(AuctionLayer::make<AuctionItemDetailWait>(rt, lotOf(fullLot())));
     EXPECT_TRUE(timers()->hasTimer("AuctionItemDetailWait"));
     tap(page->ui("btnBack"));
     EXPECT_EQ(page->getParent(), nullptr);

@@ -12,8 +12,10 @@
 namespace {
 
 using namespace auction_testing;
+using layer::AuctionLayer;
 using layer::AuctionMainLayer;
 using layer::AuctionOverLayer;
+using layer::AuctionOverLayerParam;
 using ::testing::ElementsAre;
 
 constexpr char kLots[] = R"({
@@ -61,8 +63,8 @@ protected:
 
 TEST_F(AuctionListPagesTest, MainPageShowsOneCardPerLotUnderItsFrame)
 {
-    auto page = show(AuctionMainLayer::create(rt));
-    EXPECT_EQ(page->getContentSize(), (engine::Size{1280, 720}));
+    auto page = show(AuctionLayer::make<AuctionMainLayer>(rt));
+    EXPECT_EQ(page->getContentSize(), kScreen);
     EXPECT_EQ(imageOf(page, "bg"), "Auction/auction_bg.png");
     EXPECT_EQ(labelText(page, "promise"), "官方郑重承诺：中标物品由官方免费提供给中标玩家！");
     ASSERT_NE(page->ui("btnBack"), nullptr);
@@ -77,7 +79,7 @@ TEST_F(AuctionListPagesTest, MainPageShowsOneCardPerLotUnderItsFrame)
     EXPECT_EQ(list->getParent(), page.get());
     EXPECT_EQ(list->getDirection(), engine::ListView::Direction::Horizontal);
     EXPECT_EQ(list->getPosition(), (engine::Vec2{0, 138}));
-    EXPECT_EQ(list->getContentSize(), (engine::Size{1280, 490}));
+    EXPECT_EQ(list->getContentSize(), (engine::Size{kScreen.width, 490}));
     EXPECT_TRUE(list->isBounceEnabled());
     EXPECT_THAT(cardNames<layer::AuctionItemAction>(*page), ElementsAre("A", "B", "C"));
 }
@@ -85,7 +87,7 @@ TEST_F(AuctionListPagesTest, MainPageShowsOneCardPerLotUnderItsFrame)
 TEST_F(AuctionListPagesTest, CellsTakeTouchesWithoutActingAndTheListStillScrolls)
 {
     useDocument(R"({"getInfoList": {"looptabInfo": [{"Name": "1"}, {"Name": "2"}, {"Name": "3"}, {"Name": "4"}]}})");
-    auto page = show(AuctionMainLayer::create(rt));
+    auto page = show(AuctionLayer::make<AuctionMainLayer>(rt));
     const std::string before = page->dump();
     tap(page->getListNode()->getItem(0));
     EXPECT_EQ(page->dump(), before);
@@ -101,7 +103,7 @@ TEST_F(AuctionListPagesTest, CellsTakeTouchesWithoutActingAndTheListStillScrolls
 TEST_F(AuctionListPagesTest, EmptyLotListGivesTheFrameAndAnEmptyList)
 {
     useDocument(R"({"getInfoList": {"looptabInfo": []}})");
-    auto page = show(AuctionMainLayer::create(rt));
+    auto page = show(AuctionLayer::make<AuctionMainLayer>(rt));
     EXPECT_TRUE(page->getListNode()->getItems().empty());
     EXPECT_EQ(testing_support::collectNodes<layer::AuctionTitleBar>(page).size(), 1u);
     EXPECT_EQ(testing_support::collectNodes<layer::AuctionButtonAction>(page).size(), 1u);
@@ -111,7 +113,7 @@ TEST_F(AuctionListPagesTest, EmptyLotListGivesTheFrameAndAnEmptyList)
 
 TEST_F(AuctionListPagesTest, RebuildingTheListStopsTheOldCards)
 {
-    auto page = show(AuctionMainLayer::create(rt));
+    auto page = show(AuctionLayer::make<AuctionMainLayer>(rt));
     auto old = page->getListNode();
     auto oldCard = std::dynamic_pointer_cast<layer::AuctionItemAction>(old->getItem(0)->getChildren().front());
     const auto entry = *oldCard->getTickEntry();
@@ -127,7 +129,7 @@ TEST_F(AuctionListPagesTest, RebuildingTheListStopsTheOldCards)
 
 TEST_F(AuctionListPagesTest, MainPageClockTicksUntilThePageIsCleanedUp)
 {
-    auto page = show(AuctionMainLayer::create(rt));
+    auto page = show(AuctionLayer::make<AuctionMainLayer>(rt));
     EXPECT_EQ(clockOf(*page), "09:05:03");
     EXPECT_TRUE(timers()->hasTimer("AuctionMainLayer"));
     advance(1);
@@ -143,9 +145,9 @@ TEST_F(AuctionListPagesTest, MainPageClockTicksUntilThePageIsCleanedUp)
 
 TEST_F(AuctionListPagesTest, SecondMainPageNeitherTicksNorStopsTheFirstOnesClock)
 {
-    auto first = show(AuctionMainLayer::create(rt));
+    auto first = show(AuctionLayer::make<AuctionMainLayer>(rt));
     advance(1);
-    auto second = show(AuctionMainLayer::create(rt));
+    auto second = show(AuctionLayer::make<AuctionMainLayer>(rt));
     EXPECT_TRUE(printed("<TimerProxy | addTimer - timerTag is existed."));
     EXPECT_TRUE(first->clockTicks());
     EXPECT_FALSE(second->clockTicks());
@@ -159,7 +161,7 @@ TEST_F(AuctionListPagesTest, SecondMainPageNeitherTicksNorStopsTheFirstOnesClock
     EXPECT_EQ(clockOf(*first), "09:05:06");
 
     first->removeFromParentAndCleanup();
-    auto third = show(AuctionMainLayer::create(rt));
+    auto third = show(AuctionLayer::make<AuctionMainLayer>(rt));
     EXPECT_TRUE(third->clockTicks()) << "a page built after the first is gone ticks";
     advance(1);
     EXPECT_EQ(clockOf(*third), "09:05:07");
@@ -168,7 +170,7 @@ TEST_F(AuctionListPagesTest, SecondMainPageNeitherTicksNorStopsTheFirstOnesClock
 TEST_F(AuctionListPagesTest, BackRemovesThePageAndLeavesForTheHallOnce)
 {
     const std::size_t entries = engine.director().getScheduler().entryCount();
-    auto main = show(AuctionMainLayer::create(rt));
+    auto main = show(AuctionLayer::make<AuctionMainLayer>(rt));
     tap(main->ui("btnBack"));
     EXPECT_EQ(main->getParent(), nullptr);
     EXPECT_EQ(hostCallCount("gotoCppMainScene"), 1u);
@@ -177,7 +179,7 @@ TEST_F(AuctionListPagesTest, BackRemovesThePageAndLeavesForTheHallOnce)
     EXPECT_EQ(engine.director().getRunningScene()->getName(), "HallScene");
 
     host.callLog().clear();
-    auto over = AuctionOverLayer::create(rt, {});
+    auto over = AuctionLayer::make<AuctionOverLayer>(rt, AuctionOverLayerParam{});
     engine.director().getRunningScene()->addChild(over);
     tap(over->ui("btnBack"));
     EXPECT_EQ(over->getParent(), nullptr);
@@ -187,7 +189,7 @@ TEST_F(AuctionListPagesTest, BackRemovesThePageAndLeavesForTheHallOnce)
 
 TEST_F(AuctionListPagesTest, ActionButtonDoesNothing)
 {
-    auto page = show(AuctionMainLayer::create(rt));
+    auto page = show(AuctionLayer::make<AuctionMainLayer>(rt));
     const std::string before = page->dump();
     auto action = testing_support::collectNodes<layer::AuctionButtonAction>(page).front();
     tap(action->ui("btn"));
@@ -198,9 +200,9 @@ TEST_F(AuctionListPagesTest, ActionButtonDoesNothing)
 
 TEST_F(AuctionListPagesTest, BothKindsOfMyLotsPageShowTheSameCardsAndAFixedClock)
 {
-    auto mine = show(AuctionOverLayer::create(rt, {}));
-    auto mineToo = show(AuctionOverLayer::create(rt, {.Type = 1}));
-    auto ended = show(AuctionOverLayer::create(rt, {.Type = 2}));
+    auto mine = show(AuctionLayer::make<AuctionOverLayer>(rt, AuctionOverLayerParam{}));
+    auto mineToo = show(AuctionLayer::make<AuctionOverLayer>(rt, AuctionOverLayerParam{.Type = 1}));
+    auto ended = show(AuctionLayer::make<AuctionOverLayer>(rt, AuctionOverLayerParam{.Type = 2}));
     EXPECT_EQ(mine->getType(), 1);
     EXPECT_EQ(mineToo->getType(), 1);
     EXPECT_EQ(ended->getType(), 2);

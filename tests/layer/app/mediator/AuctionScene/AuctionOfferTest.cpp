@@ -18,6 +18,8 @@
 
 namespace {
 
+using auction_testing::kScreen;
+using layer::AuctionLayer;
 using layer::AuctionOfferConfirm;
 using layer::AuctionOfferList;
 using layer::AuctionOfferListRecord;
@@ -96,10 +98,10 @@ TEST_F(AuctionOfferTest, BothNoticesShowThePriceInItsTextFormAndTheCoupons)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.confirmPrice);
         const AuctionOfferRecord record{c.price, c.quanNum};
-        auto confirm = AuctionOfferConfirm::create(rt, record);
+        auto confirm = AuctionLayer::make<AuctionOfferConfirm>(rt, record);
         EXPECT_EQ(textOf(confirm->ui("lbPrice")), c.confirmPrice);
         EXPECT_EQ(textOf(confirm->ui("lbQuan")), c.confirmQuan);
-        auto result = AuctionOfferResult::create(rt, record);
+        auto result = AuctionLayer::make<AuctionOfferResult>(rt, record);
         EXPECT_EQ(textOf(result->ui("lbPrice")), c.resultPrice);
         EXPECT_EQ(textOf(result->ui("lbQuan")), c.resultQuan);
     }
@@ -109,15 +111,15 @@ TEST_F(AuctionOfferTest, ANoticeWithoutPriceOrCouponsIsTheCallersMisuse)
 {
     const AuctionOfferRecord records[] = {{std::nullopt, 5}, {9.8, std::nullopt}, {}};
     for (const auto& record : records) {
-        EXPECT_THROW(AuctionOfferConfirm::create(rt, record), rt::AssertionError);
-        EXPECT_THROW(AuctionOfferResult::create(rt, record), rt::AssertionError);
+        EXPECT_THROW(AuctionLayer::make<AuctionOfferConfirm>(rt, record), rt::AssertionError);
+        EXPECT_THROW(AuctionLayer::make<AuctionOfferResult>(rt, record), rt::AssertionError);
     }
 }
 
 TEST_F(AuctionOfferTest, NoticesShowTheirFixedTextsAndImages)
 {
-    auto confirm = AuctionOfferConfirm::create(rt, {9.8, 5});
-    auto result = AuctionOfferResult::create(rt, {9.8, 5});
+    auto confirm = AuctionLayer::make<AuctionOfferConfirm>(rt, AuctionOfferRecord{9.8, 5});
+    auto result = AuctionLayer::make<AuctionOfferResult>(rt, AuctionOfferRecord{9.8, 5});
     const auto image = [](const layer::AuctionLayer& popup, const char* name) {
         const auto node = popup.ui(name);
         if (const auto button = std::dynamic_pointer_cast<engine::Button>(node))
@@ -137,7 +139,7 @@ TEST_F(AuctionOfferTest, NoticesShowTheirFixedTextsAndImages)
         EXPECT_EQ(image(*popup, "btnOk"), "Auction/auction_btn_red.png");
         EXPECT_EQ(caption(*popup), "好的");
         // The dimming backdrop covers the screen.
-        EXPECT_EQ(popup->ui("bg")->getContentSize(), (engine::Size{1280, 720}));
+        EXPECT_EQ(popup->ui("bg")->getContentSize(), kScreen);
     }
     EXPECT_EQ(image(*confirm, "btnClose"), "Auction/auction_sp_close_bg.png");
     EXPECT_EQ(image(*confirm, "closeSp"), "Auction/auction_btn_close.png");
@@ -155,7 +157,7 @@ TEST_F(AuctionOfferTest, NoticesShowTheirFixedTextsAndImages)
 
 TEST_F(AuctionOfferTest, OkOnTheConfirmationLeavesEverythingAsItWasTickedOrNot)
 {
-    auto confirm = AuctionOfferConfirm::create(rt, {9.8, 5});
+    auto confirm = AuctionLayer::make<AuctionOfferConfirm>(rt, AuctionOfferRecord{9.8, 5});
     hall->addChild(confirm);
     const auto box = confirm->uiAs<engine::CheckBox>("checkBox");
     for (bool ticked : {false, true}) {
@@ -177,7 +179,7 @@ TEST_F(AuctionOfferTest, OkOnTheConfirmationLeavesEverythingAsItWasTickedOrNot)
 
 TEST_F(AuctionOfferTest, OkOnTheSuccessNoticeClosesIt)
 {
-    auto result = AuctionOfferResult::create(rt, {9.8, 5});
+    auto result = AuctionLayer::make<AuctionOfferResult>(rt, AuctionOfferRecord{9.8, 5});
     hall->addChild(result);
     tap(*result->ui("btnOk"));
     EXPECT_EQ(result->getParent(), nullptr);
@@ -204,7 +206,7 @@ TEST_F(AuctionOfferTest, TitleLineAndThirdColumnFollowTheKind)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
-        auto popup = AuctionOfferList::create(rt, c.record);
+        auto popup = AuctionLayer::make<AuctionOfferList>(rt, c.record);
         EXPECT_EQ(titleOf(*popup), c.title);
         EXPECT_EQ(orangeRuns(*popup), c.orange);
         EXPECT_EQ(textOf(popup->ui("lbCol1")), "价格");
@@ -216,13 +218,13 @@ TEST_F(AuctionOfferTest, TitleLineAndThirdColumnFollowTheKind)
 TEST_F(AuctionOfferTest, RowsShowPriceStateAndTheKindsThirdColumnWithTheirDefaults)
 {
     useDocument(kBids);
-    auto all = AuctionOfferList::create(rt, {.Type = 1});
+    auto all = AuctionLayer::make<AuctionOfferList>(rt, AuctionOfferListRecord{.Type = 1});
     EXPECT_THAT(rows(*all),
                 ElementsAre(ElementsAre("5.5元", "出局", "阿花"), ElementsAre("5元", "中拍", "老王"),
                             ElementsAre("9.80元", "唯一", "小明"),
                             ElementsAre("5.22元", "出局", AuctionOfferList::kNoNickname),
                             ElementsAre("5.22元", "出局", AuctionOfferList::kNoNickname)));
-    auto mine = AuctionOfferList::create(rt);
+    auto mine = AuctionLayer::make<AuctionOfferList>(rt);
     EXPECT_THAT(rows(*mine),
                 ElementsAre(ElementsAre("5.5元", "出局", "10:12:05"), ElementsAre("5元", "中拍", "10:20:41"),
                             ElementsAre("9.80元", "唯一", "10:31:17"), ElementsAre("5.22元", "出局", "00:00:00"),
@@ -247,11 +249,11 @@ TEST_F(AuctionOfferTest, TheHighlightIsDecidedOnceForTheWholeList)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.userId);
         host.dataBridge().userId = c.userId;
-        auto popup = AuctionOfferList::create(rt, {.Type = c.type});
+        auto popup = AuctionLayer::make<AuctionOfferList>(rt, AuctionOfferListRecord{.Type = c.type});
         EXPECT_THAT(highlighted(*popup), ElementsAreArray(std::vector<bool>(5, c.every)));
     }
     host.dataBridge().userId = 1001;
-    auto popup = AuctionOfferList::create(rt, {.Type = 1});
+    auto popup = AuctionLayer::make<AuctionOfferList>(rt, AuctionOfferListRecord{.Type = 1});
     const auto band = popup->getInfoList()->getItem(0)->getChildByName("band");
     EXPECT_EQ(band->getContentSize(), (engine::Size{665, 50}));
     EXPECT_EQ(std::static_pointer_cast<engine::LayerColor>(band)->getColor4B().a, 255);
@@ -260,7 +262,7 @@ TEST_F(AuctionOfferTest, TheHighlightIsDecidedOnceForTheWholeList)
 TEST_F(AuctionOfferTest, AnEmptyBidListGivesTheFrameHeaderAndTitleWithoutRows)
 {
     useDocument(R"({"getOfferList": {"looptabOffer": []}})");
-    auto popup = AuctionOfferList::create(rt, {.Type = 1, .Name = "item1"});
+    auto popup = AuctionLayer::make<AuctionOfferList>(rt, AuctionOfferListRecord{.Type = 1, .Name = "item1"});
     EXPECT_TRUE(popup->getInfoList()->getItems().empty());
     EXPECT_EQ(titleOf(*popup), "在【item1】的竞拍中，共有124人参与竞价");
     EXPECT_EQ(popup->ui("header")->getContentSize(), (engine::Size{665, 46}));
@@ -270,7 +272,7 @@ TEST_F(AuctionOfferTest, AnEmptyBidListGivesTheFrameHeaderAndTitleWithoutRows)
 TEST_F(AuctionOfferTest, RebuildingTheRowsReplacesTheListAndClosingRemovesThePopup)
 {
     useDocument(kBids);
-    auto popup = AuctionOfferList::create(rt, {.Type = 1});
+    auto popup = AuctionLayer::make<AuctionOfferList>(rt, AuctionOfferListRecord{.Type = 1});
     hall->addChild(popup);
     const std::weak_ptr<engine::ListView> first = popup->getInfoList();
     popup->updateInfoList();

@@ -119,7 +119,7 @@ TEST_F(AuctionSceneShellTest, TheDemoDocumentReadsWithoutProblems)
 
 TEST_F(AuctionSceneShellTest, ATabClickMovesOnlyTheHighlightAndEveryBarStartsAtTab1)
 {
-    auto bar = show(layer::AuctionTitleBar::create(rt, {.idx = 1}));
+    auto bar = show(layer::AuctionLayer::make<layer::AuctionTitleBar>(rt, layer::AuctionTitleBarParam{.idx = 1}));
     EXPECT_EQ(look(*bar), "H---");
     EXPECT_EQ(bar->uiAs<engine::Label>("beanCount")->getString(), "2000");
     const std::string before = engine.director().getRunningScene()->dump();
@@ -136,14 +136,14 @@ TEST_F(AuctionSceneShellTest, ATabClickMovesOnlyTheHighlightAndEveryBarStartsAtT
     EXPECT_EQ(engine.director().getRunningScene()->dump(), before) << "the buy button changes nothing";
 
     tap(bar->ui("tab2"));
-    auto second = show(layer::AuctionTitleBar::create(rt));
+    auto second = show(layer::AuctionLayer::make<layer::AuctionTitleBar>(rt));
     EXPECT_EQ(look(*second), "H---");
     EXPECT_EQ(look(*bar), "-H--");
 }
 
 TEST_F(AuctionSceneShellTest, TheActionButtonHandsItsClicksToTheCallback)
 {
-    auto action = show(layer::AuctionButtonAction::create(rt));
+    auto action = show(layer::AuctionLayer::make<layer::AuctionButtonAction>(rt));
     std::vector<std::shared_ptr<engine::Widget>> clicked;
     action->setBtnCallBack([&](const std::shared_ptr<engine::Widget>& button) { clicked.push_back(button); });
     tap(action->ui("btn"));
@@ -157,7 +157,7 @@ TEST_F(AuctionSceneShellTest, WithoutTheRegistryKeyTheScreensDoNotLoad)
 {
     rt.global("ProxyRegistry").table()->fields.erase("AUCTION_SCENE");
     rt.unload("app.mediator.AuctionScene.AuctionTitleBar");
-    EXPECT_THROW(layer::AuctionTitleBar::create(rt), rt::AssertionError);
+    EXPECT_THROW(layer::AuctionLayer::make<layer::AuctionTitleBar>(rt), rt::AssertionError);
 }
 
 }  // namespace
