@@ -33,16 +33,13 @@ int intOf(const rt::Value& value)
 
 std::shared_ptr<LuaNativeBridge> LuaNativeBridge::create(rt::Runtime& rt)
 {
-    auto shared = rt.require("app.utilities.LuaNativeBridge").as<LuaNativeBridgeClass>();
-    rt::check(shared != nullptr, "LuaNativeBridge: its module gave no class");
-    return std::make_shared<LuaNativeBridge>(rt, std::move(shared));
+    return std::make_shared<LuaNativeBridge>(rt, javaSideOf(rt, "app.utilities.LuaNativeBridge"));
 }
 
-LuaNativeBridge::LuaNativeBridge(rt::Runtime& rt, std::shared_ptr<LuaNativeBridgeClass> shared)
+LuaNativeBridge::LuaNativeBridge(rt::Runtime& rt, std::shared_ptr<JavaSideClass> shared)
     : rt_(rt), shared_(std::move(shared))
 {
-    if (onAndroid() && !shared_->bridge)
-        shared_->bridge = &rt_.engine().staticCalls();
+    shared_->takeBridge(rt_.engine());
 }
 
 engine::StaticCallBridge::Result LuaNativeBridge::call(std::string_view className, std::string_view method,
@@ -61,7 +58,7 @@ void LuaNativeBridge::logOutcome(std::string_view operation, const engine::Stati
 
 void LuaNativeBridge::callAudioRecordStart()
 {
-    if (!onAndroid())
+    if (!shared_->onAndroid())
         return;
     const std::string userId = std::to_string(rt_.host().dataBridge().getUserId());
     logOutcome("callAudioRecordStart", call(kVoiceClass, "audioRecordStart", {userId}, kText));
@@ -69,7 +66,7 @@ void LuaNativeBridge::callAudioRecordStart()
 
 void LuaNativeBridge::callAudioRecordStop(StopCallback stop)
 {
-    if (!onAndroid())
+    if (!shared_->onAndroid())
         return;
     rt::Runtime& rt = rt_;
     rt::Function onPath = [&rt, stop = std::move(stop)](const rt::ValueList& args) -> rt::ValueList {
@@ -87,7 +84,7 @@ void LuaNativeBridge::callAudioRecordStop(StopCallback stop)
 
 void LuaNativeBridge::callPlayAudio(std::string_view voiceName)
 {
-    if (!onAndroid())
+    if (!shared_->onAndroid())
         return;
     rt::Runtime& rt = rt_;
     rt::Function onPlayed = [&rt](const rt::ValueList& args) -> rt::ValueList {
@@ -100,7 +97,7 @@ void LuaNativeBridge::callPlayAudio(std::string_view voiceName)
 
 int LuaNativeBridge::read(std::string_view operation, std::string_view className, std::string_view method) const
 {
-    if (!onAndroid())
+    if (!shared_->onAndroid())
         return 0;
     const auto result = call(className, method, {}, kInt);
     if (!result.ok)
@@ -121,7 +118,7 @@ void LuaNativeBridge::report(std::string_view operation, std::string_view method
                              std::string_view signature) const
 {
     cclog(rt_, "%s%s", kReportLine, operation);
-    if (onAndroid())
+    if (shared_->onAndroid())
         logOutcome(operation, call(rt_.host().activityClassPath(), method, args, signature));
     cclog(rt_, "%s%s success!", kReportLine, operation);
 }
@@ -146,11 +143,6 @@ void LuaNativeBridge::sendUmengErrorReport2Java(std::string_view text)
     report("sendUmengErrorReport2Java", "sendUmengErrorReport", {text}, kText);
 }
 
-rt::Value loadLuaNativeBridge(rt::Runtime& rt)
-{
-    auto shared = std::make_shared<LuaNativeBridgeClass>();
-    shared->platform = rt.engine().getTargetPlatform();
-    return shared;
-}
+rt::Value loadLuaNativeBridge(rt::Runtime& rt) { return readJavaSide(rt.engine()); }
 
 }  // namespace layer
