@@ -6,13 +6,14 @@
 
 #include "engine/Engine.h"
 #include "host/Host.h"
+#include "packages/framebase/Diagnostic.h"
 #include "packages/framebase/LogUtils.h"
 #include "runtime/Error.h"
 
 namespace layer {
 namespace {
 
-constexpr std::string_view kTag = "[LuaNativeBridge]";
+constexpr std::string_view kOwner = "LuaNativeBridge";
 constexpr std::string_view kReportLine = "LuaNativeBridge ======================= ";
 constexpr std::string_view kText = "(Ljava/lang/String;)V";
 constexpr std::string_view kTwoTexts = "(Ljava/lang/String;Ljava/lang/String;)V";
@@ -50,10 +51,8 @@ engine::StaticCallBridge::Result LuaNativeBridge::call(std::string_view classNam
 
 void LuaNativeBridge::logOutcome(std::string_view operation, const engine::StaticCallBridge::Result& result) const
 {
-    if (result.ok)
-        cclog(rt_, "%s %s call succeeded", kTag, operation);
-    else
-        cclog(rt_, "%s %s call failed: %s", kTag, operation, result.value.toString());
+    const std::string outcome = result.ok ? "call succeeded" : "call failed: " + result.value.toString();
+    cclog(rt_, "%s", diagnostic(kOwner, operation, outcome));
 }
 
 void LuaNativeBridge::callAudioRecordStart()
@@ -73,7 +72,7 @@ void LuaNativeBridge::callAudioRecordStop(StopCallback stop)
         if (args.empty() || args[0].isNil())
             return {};
         const std::string path = args[0].toString();
-        cclog(rt, "%s record success -> %s", kTag, path);
+        cclog(rt, "%s", diagnostic(kOwner, "callAudioRecordStop", "record success -> " + path));
         if (stop)
             stop(path);
         return {};
@@ -89,7 +88,7 @@ void LuaNativeBridge::callPlayAudio(std::string_view voiceName)
     rt::Runtime& rt = rt_;
     rt::Function onPlayed = [&rt](const rt::ValueList& args) -> rt::ValueList {
         if (!args.empty() && args[0] == rt::Value("success"))
-            cclog(rt, "%s play success", kTag);
+            cclog(rt, "%s", diagnostic(kOwner, "callPlayAudio", "play success"));
         return {};
     };
     logOutcome("callPlayAudio", call(kVoiceClass, "audioPlay", {voiceName, std::move(onPlayed)}, kTextAndCallback));

@@ -1,6 +1,7 @@
 #include "app/utilities/ToolJni.h"
 
 #include "engine/Engine.h"
+#include "packages/framebase/Diagnostic.h"
 #include "runtime/Error.h"
 
 namespace layer {
@@ -21,7 +22,7 @@ void ToolJni::callJavaTest(rt::Runtime& rt, std::int32_t a, std::int32_t b)
     if (result.ok)
         print(rt, "The ret is:\t" + result.value.toString());
     else
-        print(rt, "The call failed, the error is:\t" + result.value.toString());
+        print(rt, diagnostic("ToolJni", "callJavaTest", "call failed: " + result.value.toString()));
 }
 
 void ToolJni::callLuabackTest(rt::Runtime& rt)
