@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/GlobalObject.h"
 #include "engine/Engine.h"
 #include "packages/framebase/Diagnostic.h"
+#include "packages/framebase/GlobalObject.h"
 #include "packages/framebase/LogUtils.h"
 
 namespace layer {

@@ -6,9 +6,9 @@
 #include <optional>
 #include <string_view>
 
-#include "app/GlobalObject.h"
 #include "engine/Engine.h"
 #include "packages/framebase/Diagnostic.h"
+#include "packages/framebase/GlobalObject.h"
 #include "runtime/Error.h"
 
 namespace layer {
