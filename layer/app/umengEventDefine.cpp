@@ -4,8 +4,8 @@
 #include <string_view>
 #include <utility>
 
-#include "app/GlobalObject.h"
 #include "host/Host.h"
+#include "packages/framebase/GlobalObject.h"
 
 namespace layer {
 namespace {

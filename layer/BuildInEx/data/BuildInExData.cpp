@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/Json.h"
+#include "packages/framebase/GlobalObject.h"
 #include "runtime/Error.h"
 
 namespace layer {
@@ -140,12 +141,7 @@ std::shared_ptr<BuildInExPrize> BuildInExData::getExchangeInfo() const
     return m_ExchangeInfo ? m_ExchangeInfo : std::make_shared<BuildInExPrize>();
 }
 
-std::shared_ptr<BuildInExData> buildInExData(const rt::Runtime& rt)
-{
-    auto store = rt.globalObject<BuildInExData>(kGlobal);
-    rt::check(store != nullptr, "the global G_BuildInExData does not exist");
-    return store;
-}
+std::shared_ptr<BuildInExData> buildInExData(const rt::Runtime& rt) { return globalOf<BuildInExData>(rt, kGlobal); }
 
 rt::Value loadBuildInExData(rt::Runtime& rt)
 {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/components/Lookup.h"
 #include "app/event/SoundEvent.h"
+#include "app/managers/ProxyManager.h"
 #include "engine/Engine.h"
 #include "runtime/Error.h"
 
@@ -38,7 +38,7 @@ std::shared_ptr<SoundProxy> ZZAudio::soundProxy()
 {
     std::shared_ptr<SoundProxy> found = _soundProxy.lock();
     if (!found) {
-        found = components::toolkitProxy<SoundProxy>(rt_, "SOUND");
+        found = registeredProxy<SoundProxy>(rt_, "SOUND");
         if (!found)
             throw rt::AssertionError("FATAL: init SoundProxy failure.");
         _soundProxy = found;

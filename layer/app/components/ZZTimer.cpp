@@ -1,6 +1,6 @@
 #include "app/components/ZZTimer.h"
 
-#include "app/components/Lookup.h"
+#include "app/managers/ProxyManager.h"
 #include "engine/Engine.h"
 #include "runtime/Error.h"
 
@@ -41,7 +41,7 @@ std::shared_ptr<TimerProxy> ZZTimer::timerProxy()
 {
     std::shared_ptr<TimerProxy> proxy = _timerProxy.lock();
     if (!proxy) {
-        proxy = components::toolkitProxy<TimerProxy>(rt_, "TIMER");
+        proxy = registeredProxy<TimerProxy>(rt_, "TIMER");
         if (!proxy)
             throw rt::AssertionError("FATAL: init TimerProxy failure.");
         _timerProxy = proxy;

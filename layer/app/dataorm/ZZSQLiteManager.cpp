@@ -3,8 +3,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/GlobalObject.h"
 #include "engine/Engine.h"
+#include "packages/framebase/Diagnostic.h"
+#include "packages/framebase/GlobalObject.h"
 #include "packages/framebase/LogUtils.h"
 
 namespace layer {
@@ -33,7 +34,9 @@ sqlite3* ZZSQLiteManager::openDatabase()
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
-        cclog(rt_, "[SQLite] cannot open %s: %s", path, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+        cclog(rt_, "%s",
+              diagnostic("ZZSQLiteManager", "openDatabase",
+                         "cannot open " + path + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc))));
         sqlite3_close_v2(db);
         return nullptr;
     }

@@ -9,6 +9,7 @@
 
 #include "app/dataorm/Sqlite3Base.h"
 #include "engine/Engine.h"
+#include "packages/framebase/Diagnostic.h"
 #include "packages/framebase/LogUtils.h"
 
 namespace layer {
@@ -239,7 +240,9 @@ bool sqlite3test::insert(std::string_view tableName, const rt::ValueList& tableP
 {
     sqlite3* db = shared("insert");
     if (!plainIdentifier(tableName)) {
-        cclog(rt_, "[SQLite] insert - table name(%s) is not a plain identifier", std::string(tableName));
+        cclog(rt_, "%s",
+              diagnostic("sqlite3test", "insert",
+                         "table name(" + std::string(tableName) + ") is not a plain identifier"));
         return false;
     }
     std::string sql = "INSERT INTO \"" + std::string(tableName) + "\" VALUES (";

@@ -10,6 +10,7 @@
 
 #include "app/managers/ComponentClass.h"
 #include "engine/Engine.h"
+#include "packages/framebase/Diagnostic.h"
 #include "runtime/Error.h"
 #include "runtime/Runtime.h"
 #include "runtime/Value.h"
@@ -53,15 +54,13 @@ public:
         const std::string* text = name.text();
         if (!text)
             throw rt::AssertionError(std::string(operation) + ": name must be text, got " + name.typeName());
-        std::string prefix = "<";
-        prefix.append(manager).append(" | ").append(operation).append(" - ");
         if (text->empty()) {
-            rt.engine().console().print(prefix + "argument(name) is empty");
+            rt.engine().console().print(diagnostic(manager, operation, "argument(name) is empty"));
             return nullptr;
         }
         auto it = instances_.find(*text);
         if (it == instances_.end()) {
-            rt.engine().console().print(prefix + std::string(kind) + "(" + *text + ") unfound");
+            rt.engine().console().print(diagnostic(manager, operation, std::string(kind) + "(" + *text + ") unfound"));
             return nullptr;
         }
         return it->second;

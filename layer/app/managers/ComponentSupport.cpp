@@ -5,18 +5,15 @@
 #include "app/managers/ProxyManager.h"
 #include "app/managers/ZZFacade.h"
 #include "engine/Engine.h"
+#include "packages/framebase/Diagnostic.h"
 #include "runtime/Error.h"
 
 namespace layer::detail {
 namespace {
 
-void print(rt::Runtime& rt, std::string_view kind, std::string_view text)
+void print(rt::Runtime& rt, std::string_view kind, std::string_view method, std::string_view text)
 {
-    std::string line = "<";
-    line += kind;
-    line += " | ";
-    line += text;
-    rt.engine().console().print(line);
+    rt.engine().console().print(diagnostic(kind, method, text));
 }
 
 }  // namespace
@@ -25,11 +22,11 @@ void FrameworkListeners::add(rt::Runtime& rt, std::string_view eventName, Callba
 {
     rt::check(static_cast<bool>(callback), "registerEventListener: eventCallback must be a function");
     if (eventName.empty()) {
-        print(rt, kind_, "registerEvent - eventName is empty.");
+        print(rt, kind_, "registerEvent", "eventName is empty.");
         return;
     }
     if (listensTo(eventName)) {
-        print(rt, kind_, "registerEvent - event(" + std::string(eventName) + ") be registered.");
+        print(rt, kind_, "registerEvent", "event(" + std::string(eventName) + ") be registered.");
         return;
     }
     // The listener may outlive this set on the facade; it then does nothing.
@@ -40,7 +37,7 @@ void FrameworkListeners::add(rt::Runtime& rt, std::string_view eventName, Callba
           };
     auto listener = facade(rt)->addCustomEventListener(eventName, std::move(guarded));
     if (!listener) {
-        print(rt, kind_, "registerEvent - failure.");
+        print(rt, kind_, "registerEvent", "failure.");
         return;
     }
     listeners_.emplace(std::string(eventName), std::move(listener));
@@ -49,7 +46,7 @@ void FrameworkListeners::add(rt::Runtime& rt, std::string_view eventName, Callba
 void FrameworkListeners::remove(rt::Runtime& rt, std::string_view eventName)
 {
     if (eventName.empty()) {
-        print(rt, kind_, "unregisterEventListener - eventName is empty");
+        print(rt, kind_, "unregisterEventListener", "eventName is empty");
         return;
     }
     auto it = listeners_.find(eventName);
@@ -82,7 +79,7 @@ std::shared_ptr<Proxy> lookupProxy(rt::Runtime& rt, const rt::Value& name, std::
     const std::string& text = requireText(name, "getProxy");
     auto found = proxyMgr(rt)->retrieveProxy(name);
     if (!found)
-        print(rt, kind, "getProxy - proxy(" + text + ") unfound.");
+        print(rt, kind, "getProxy", "proxy(" + text + ") unfound.");
     return found;
 }
 
@@ -91,7 +88,7 @@ std::shared_ptr<Mediator> lookupMediator(rt::Runtime& rt, const rt::Value& name,
     const std::string& text = requireText(name, "getMediator");
     auto found = mediatorMgr(rt)->retrieveMediator(name);
     if (!found)
-        print(rt, kind, "getMediator - mediator(" + text + ") unfound.");
+        print(rt, kind, "getMediator", "mediator(" + text + ") unfound.");
     return found;
 }
 
@@ -100,7 +97,7 @@ std::shared_ptr<Controller> lookupController(rt::Runtime& rt, const rt::Value& n
     const std::string& text = requireText(name, "getController");
     auto found = controllerMgr(rt)->retrieveController(name);
     if (!found)
-        print(rt, kind, "getController - controller(" + text + ") unfound.");
+        print(rt, kind, "getController", "controller(" + text + ") unfound.");
     return found;
 }
 

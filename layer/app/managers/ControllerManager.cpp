@@ -1,6 +1,7 @@
 #include "app/managers/ControllerManager.h"
 
 #include "engine/Engine.h"
+#include "packages/framebase/GlobalObject.h"
 #include "runtime/Error.h"
 
 namespace layer {
@@ -28,9 +29,7 @@ std::shared_ptr<Controller> ControllerManager::retrieveController(const rt::Valu
 
 std::shared_ptr<ControllerManager> controllerMgr(const rt::Runtime& rt)
 {
-    auto manager = rt.globalObject<ControllerManager>(kGlobal);
-    rt::check(manager != nullptr, "the global ControllerMgr does not exist");
-    return manager;
+    return globalOf<ControllerManager>(rt, kGlobal);
 }
 
 rt::Value loadControllerManager(rt::Runtime& rt)

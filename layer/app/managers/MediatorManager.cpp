@@ -1,6 +1,7 @@
 #include "app/managers/MediatorManager.h"
 
 #include "engine/Engine.h"
+#include "packages/framebase/GlobalObject.h"
 #include "runtime/Error.h"
 
 namespace layer {
@@ -26,12 +27,7 @@ std::shared_ptr<Mediator> MediatorManager::retrieveMediator(const rt::Value& nam
     return store_.retrieve(rt_, name, kGlobal, "retrieveMediator", "mediator");
 }
 
-std::shared_ptr<MediatorManager> mediatorMgr(const rt::Runtime& rt)
-{
-    auto manager = rt.globalObject<MediatorManager>(kGlobal);
-    rt::check(manager != nullptr, "the global MediatorMgr does not exist");
-    return manager;
-}
+std::shared_ptr<MediatorManager> mediatorMgr(const rt::Runtime& rt) { return globalOf<MediatorManager>(rt, kGlobal); }
 
 rt::Value loadMediatorManager(rt::Runtime& rt)
 {

@@ -1,6 +1,7 @@
 #include "app/managers/ProxyManager.h"
 
 #include "engine/Engine.h"
+#include "packages/framebase/GlobalObject.h"
 #include "runtime/Error.h"
 
 namespace layer {
@@ -26,12 +27,7 @@ std::shared_ptr<Proxy> ProxyManager::retrieveProxy(const rt::Value& name) const
     return store_.retrieve(rt_, name, kGlobal, "retrieveProxy", "proxy");
 }
 
-std::shared_ptr<ProxyManager> proxyMgr(const rt::Runtime& rt)
-{
-    auto manager = rt.globalObject<ProxyManager>(kGlobal);
-    rt::check(manager != nullptr, "the global ProxyMgr does not exist");
-    return manager;
-}
+std::shared_ptr<ProxyManager> proxyMgr(const rt::Runtime& rt) { return globalOf<ProxyManager>(rt, kGlobal); }
 
 rt::Value loadProxyManager(rt::Runtime& rt)
 {

@@ -3,6 +3,7 @@
 // in `ProxyRegistry` at its creation and hands them out by module name.
 
 #include <memory>
+#include <string_view>
 
 #include "app/managers/ComponentStore.h"
 #include "app/proxy/Proxy.h"
@@ -34,6 +35,19 @@ private:
 
 // The global `ProxyMgr`; fails an assertion when it does not exist.
 std::shared_ptr<ProxyManager> proxyMgr(const rt::Runtime& rt);
+
+// The proxy that ProxyMgr's `retrieveProxy` gives for the proxy registry's
+// value of `key`, as a P; null when the manager, the key or the proxy is
+// missing, or the proxy is of another class.
+template <class P>
+std::shared_ptr<P> registeredProxy(const rt::Runtime& rt, std::string_view key)
+{
+    const auto manager = rt.globalObject<ProxyManager>("ProxyMgr");
+    const rt::TablePtr registry = manager ? manager->getProxyRegistry() : nullptr;
+    if (!registry || !registry->get(key).isText())
+        return nullptr;
+    return std::dynamic_pointer_cast<P>(manager->retrieveProxy(registry->get(key)));
+}
 
 // Module "app.managers.ProxyManager": creates the global `ProxyMgr` when absent.
 rt::Value loadProxyManager(rt::Runtime& rt);

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/Engine.h"
+#include "packages/framebase/GlobalObject.h"
 #include "packages/framebase/LogUtils.h"
 #include "runtime/Error.h"
 
@@ -136,12 +137,7 @@ std::shared_ptr<engine::EventListenerCustom> ZZFacade::addCustomListener(
 
 // Module.
 
-std::shared_ptr<ZZFacade> facade(const rt::Runtime& rt)
-{
-    auto instance = rt.globalObject<ZZFacade>("ZZFacade");
-    rt::check(instance != nullptr, "ZZFacade: the global ZZFacade does not exist");
-    return instance;
-}
+std::shared_ptr<ZZFacade> facade(const rt::Runtime& rt) { return globalOf<ZZFacade>(rt, "ZZFacade"); }
 
 rt::Value loadZZFacade(rt::Runtime& rt)
 {

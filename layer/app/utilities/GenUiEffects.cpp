@@ -8,6 +8,7 @@
 
 #include "engine/Action.h"
 #include "engine/Engine.h"
+#include "packages/framebase/Diagnostic.h"
 #include "runtime/Error.h"
 
 namespace layer {
@@ -106,7 +107,8 @@ void GenUiEffects::runKsEffectSp(const std::shared_ptr<engine::Sprite>& sprite,
     if (!sprite || !effect) {
         return;
     }
-    rt::check(effect != sprite && !effect->getParent(), "GenUiEffects:runKsEffect: the effect must be a sprite of its own");
+    check(effect != sprite && !effect->getParent(), "GenUiEffects", "runKsEffect",
+          "the effect must be a sprite of its own");
     const engine::Size size = sprite->getContentSize();
     effect->setPosition(size.width / 2, size.height / 2);
     sprite->addChild(effect);
@@ -231,7 +233,7 @@ std::string GenUiEffects::formatCyByFlag(double number, std::optional<int> fontT
 engine::Scheduler::EntryId GenUiEffects::addNodeEventListener(const NodePtr& node, FrameCallback callback,
                                                               float delay) const
 {
-    rt::check(node != nullptr && static_cast<bool>(callback), "GenUiUtil:addNodeEventListener: no node or callback");
+    check(node != nullptr && static_cast<bool>(callback), "GenUiUtil", "addNodeEventListener", "no node or callback");
     // After a delay the updates start with the frame that follows it, so the
     // first time handed on is one frame's, not the delay's.
     auto perFrame = [callback = std::move(callback), started = !(delay > 0)](float dt) mutable {

@@ -14,6 +14,7 @@
 #include "engine/Slider.h"
 #include "engine/Sprite.h"
 #include "host/NewButton.h"
+#include "packages/framebase/GlobalObject.h"
 #include "packages/framebase/LogUtils.h"
 #include "runtime/Error.h"
 
@@ -711,18 +712,11 @@ const UiDescriptor* GenUiUtil::getUIByName(const UiList& list, std::string_view 
     return nullptr;
 }
 
-std::shared_ptr<GenUiUtil> genUiUtil(const rt::Runtime& rt)
-{
-    auto util = rt.globalObject<GenUiUtil>(kGlobal);
-    rt::check(util != nullptr, "GenUiUtil does not exist: app.utilities.GenUiUtil is not loaded");
-    return util;
-}
+std::shared_ptr<GenUiUtil> genUiUtil(const rt::Runtime& rt) { return globalOf<GenUiUtil>(rt, kGlobal); }
 
 std::shared_ptr<GenUiUtil> requireGenUiUtil(rt::Runtime& rt)
 {
-    if (!rt.hasGlobal(kGlobal))
-        rt.require("app.utilities.GenUiUtil");
-    return genUiUtil(rt);
+    return globalOf<GenUiUtil>(rt, kGlobal, "app.utilities.GenUiUtil");
 }
 
 rt::Value loadGenUiUtil(rt::Runtime& rt)

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "host/Host.h"
+#include "packages/framebase/Diagnostic.h"
 #include "runtime/Error.h"
 
 namespace layer {
@@ -27,7 +28,7 @@ JsonDecorator::JsonDecorator(rt::Runtime& rt)
 {
     rt.require("app.utilities.JsonDecorator");
     codec_ = rt.globalObject<zz::JsonCodec>(kGlobal);
-    rt::check(codec_ != nullptr, "JsonDecorator: the global cjson is not a JSON codec");
+    check(codec_ != nullptr, "JsonDecorator", "ctor", "the global cjson is not a JSON codec");
 }
 
 std::pair<bool, rt::Value> JsonDecorator::decode(std::string_view text) const

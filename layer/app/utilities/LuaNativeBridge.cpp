@@ -6,13 +6,14 @@
 
 #include "engine/Engine.h"
 #include "host/Host.h"
+#include "packages/framebase/Diagnostic.h"
 #include "packages/framebase/LogUtils.h"
 #include "runtime/Error.h"
 
 namespace layer {
 namespace {
 
-constexpr std::string_view kTag = "[LuaNativeBridge]";
+constexpr std::string_view kOwner = "LuaNativeBridge";
 constexpr std::string_view kReportLine = "LuaNativeBridge ======================= ";
 constexpr std::string_view kText = "(Ljava/lang/String;)V";
 constexpr std::string_view kTwoTexts = "(Ljava/lang/String;Ljava/lang/String;)V";
@@ -33,16 +34,13 @@ int intOf(const rt::Value& value)
 
 std::shared_ptr<LuaNativeBridge> LuaNativeBridge::create(rt::Runtime& rt)
 {
-    auto shared = rt.require("app.utilities.LuaNativeBridge").as<LuaNativeBridgeClass>();
-    rt::check(shared != nullptr, "LuaNativeBridge: its module gave no class");
-    return std::make_shared<LuaNativeBridge>(rt, std::move(shared));
+    return std::make_shared<LuaNativeBridge>(rt, javaSideOf(rt, "app.utilities.LuaNativeBridge"));
 }
 
-LuaNativeBridge::LuaNativeBridge(rt::Runtime& rt, std::shared_ptr<LuaNativeBridgeClass> shared)
+LuaNativeBridge::LuaNativeBridge(rt::Runtime& rt, std::shared_ptr<JavaSideClass> shared)
     : rt_(rt), shared_(std::move(shared))
 {
-    if (onAndroid() && !shared_->bridge)
-        shared_->bridge = &rt_.engine().staticCalls();
+    shared_->takeBridge(rt_.engine());
 }
 
 engine::StaticCallBridge::Result LuaNativeBridge::call(std::string_view className, std::string_view method,
@@ -53,15 +51,13 @@ engine::StaticCallBridge::Result LuaNativeBridge::call(std::string_view classNam
 
 void LuaNativeBridge::logOutcome(std::string_view operation, const engine::StaticCallBridge::Result& result) const
 {
-    if (result.ok)
-        cclog(rt_, "%s %s call succeeded", kTag, operation);
-    else
-        cclog(rt_, "%s %s call failed: %s", kTag, operation, result.value.toString());
+    const std::string outcome = result.ok ? "call succeeded" : "call failed: " + result.value.toString();
+    cclog(rt_, "%s", diagnostic(kOwner, operation, outcome));
 }
 
 void LuaNativeBridge::callAudioRecordStart()
 {
-    if (!onAndroid())
+    if (!shared_->onAndroid())
         return;
     const std::string userId = std::to_string(rt_.host().dataBridge().getUserId());
     logOutcome("callAudioRecordStart", call(kVoiceClass, "audioRecordStart", {userId}, kText));
@@ -69,14 +65,14 @@ void LuaNativeBridge::callAudioRecordStart()
 
 void LuaNativeBridge::callAudioRecordStop(StopCallback stop)
 {
-    if (!onAndroid())
+    if (!shared_->onAndroid())
         return;
     rt::Runtime& rt = rt_;
     rt::Function onPath = [&rt, stop = std::move(stop)](const rt::ValueList& args) -> rt::ValueList {
         if (args.empty() || args[0].isNil())
             return {};
         const std::string path = args[0].toString();
-        cclog(rt, "%s record success -> %s", kTag, path);
+        cclog(rt, "%s", diagnostic(kOwner, "callAudioRecordStop", "record success -> " + path));
         if (stop)
             stop(path);
         return {};
@@ -87,12 +83,12 @@ void LuaNativeBridge::callAudioRecordStop(StopCallback stop)
 
 void LuaNativeBridge::callPlayAudio(std::string_view voiceName)
 {
-    if (!onAndroid())
+    if (!shared_->onAndroid())
         return;
     rt::Runtime& rt = rt_;
     rt::Function onPlayed = [&rt](const rt::ValueList& args) -> rt::ValueList {
         if (!args.empty() && args[0] == rt::Value("success"))
-            cclog(rt, "%s play success", kTag);
+            cclog(rt, "%s", diagnostic(kOwner, "callPlayAudio", "play success"));
         return {};
     };
     logOutcome("callPlayAudio", call(kVoiceClass, "audioPlay", {voiceName, std::move(onPlayed)}, kTextAndCallback));
@@ -100,7 +96,7 @@ void LuaNativeBridge::callPlayAudio(std::string_view voiceName)
 
 int LuaNativeBridge::read(std::string_view operation, std::string_view className, std::string_view method) const
 {
-    if (!onAndroid())
+    if (!shared_->onAndroid())
         return 0;
     const auto result = call(className, method, {}, kInt);
     if (!result.ok)
@@ -121,7 +117,7 @@ void LuaNativeBridge::report(std::string_view operation, std::string_view method
                              std::string_view signature) const
 {
     cclog(rt_, "%s%s", kReportLine, operation);
-    if (onAndroid())
+    if (shared_->onAndroid())
         logOutcome(operation, call(rt_.host().activityClassPath(), method, args, signature));
     cclog(rt_, "%s%s success!", kReportLine, operation);
 }
@@ -146,11 +142,6 @@ void LuaNativeBridge::sendUmengErrorReport2Java(std::string_view text)
     report("sendUmengErrorReport2Java", "sendUmengErrorReport", {text}, kText);
 }
 
-rt::Value loadLuaNativeBridge(rt::Runtime& rt)
-{
-    auto shared = std::make_shared<LuaNativeBridgeClass>();
-    shared->platform = rt.engine().getTargetPlatform();
-    return shared;
-}
+rt::Value loadLuaNativeBridge(rt::Runtime& rt) { return readJavaSide(rt.engine()); }
 
 }  // namespace layer

@@ -13,18 +13,12 @@
 #include <string>
 #include <string_view>
 
+#include "app/utilities/JavaSideClass.h"
 #include "engine/StaticCallBridge.h"
 #include "runtime/Runtime.h"
 #include "runtime/Value.h"
 
 namespace layer {
-
-// The value of module "app.utilities.LuaNativeBridge": what all instances share.
-struct LuaNativeBridgeClass : rt::Object {
-    engine::TargetPlatform platform = engine::TargetPlatform::Linux;
-    // The engine's static-call bridge; set by the first instance made on Android.
-    engine::StaticCallBridge* bridge = nullptr;
-};
 
 class LuaNativeBridge {
 public:
@@ -34,7 +28,9 @@ public:
     using StopCallback = std::function<void(const std::string& path)>;
 
     static std::shared_ptr<LuaNativeBridge> create(rt::Runtime& rt);
-    LuaNativeBridge(rt::Runtime& rt, std::shared_ptr<LuaNativeBridgeClass> shared);
+    // `shared` is the module's value, which all instances share; the first
+    // instance made on Android takes the bridge into it.
+    LuaNativeBridge(rt::Runtime& rt, std::shared_ptr<JavaSideClass> shared);
 
     // Starts a recording for the signed-in user.
     void callAudioRecordStart();
@@ -52,7 +48,6 @@ public:
     void sendUmengErrorReport2Java(std::string_view text);
 
 private:
-    bool onAndroid() const { return shared_->platform == engine::TargetPlatform::Android; }
     engine::StaticCallBridge::Result call(std::string_view className, std::string_view method,
                                           const rt::ValueList& args, std::string_view signature) const;
     // Logs whether the call went through.
@@ -64,7 +59,7 @@ private:
                 std::string_view signature) const;
 
     rt::Runtime& rt_;
-    std::shared_ptr<LuaNativeBridgeClass> shared_;
+    std::shared_ptr<JavaSideClass> shared_;
 };
 
 // Module "app.utilities.LuaNativeBridge": reads the engine's platform.

@@ -6,8 +6,9 @@
 #include <optional>
 #include <string_view>
 
-#include "app/GlobalObject.h"
 #include "engine/Engine.h"
+#include "packages/framebase/Diagnostic.h"
+#include "packages/framebase/GlobalObject.h"
 #include "runtime/Error.h"
 
 namespace layer {
@@ -134,7 +135,7 @@ std::shared_ptr<zz::NewButton> ToolCom::createBtn(const rt::Value& image, TouchC
 
 void ToolCom::setNodeGray(const std::shared_ptr<engine::Node>& node, bool children)
 {
-    rt::check(node != nullptr, "setNodeGray: node is null");
+    check(node != nullptr, "ToolCom", "setNodeGray", "node is null");
     node->setShaderProgram(engine::kShaderUIGrayScale);
     if (children)
         for (const auto& child : node->getChildren())

@@ -1,17 +1,13 @@
 #include "app/utilities/ToolJni.h"
 
 #include "engine/Engine.h"
+#include "packages/framebase/Diagnostic.h"
 #include "runtime/Error.h"
 
 namespace layer {
 namespace {
 
-const ToolJniClass& shared(rt::Runtime& rt)
-{
-    const auto cls = rt.require("app.utilities.ToolJni").as<ToolJniClass>();
-    rt::check(cls != nullptr, "ToolJni: its module gave no class");
-    return *cls;
-}
+constexpr std::string_view kModule = "app.utilities.ToolJni";
 
 void print(rt::Runtime& rt, const std::string& line) { rt.engine().console().print(line); }
 
@@ -19,19 +15,19 @@ void print(rt::Runtime& rt, const std::string& line) { rt.engine().console().pri
 
 void ToolJni::callJavaTest(rt::Runtime& rt, std::int32_t a, std::int32_t b)
 {
-    const ToolJniClass& cls = shared(rt);
-    if (cls.platform != engine::TargetPlatform::Android || !cls.bridge)
+    const JavaSideClass& cls = *javaSideOf(rt, kModule);
+    if (!cls.onAndroid() || !cls.bridge)
         return;
     const auto result = cls.bridge->callStaticMethod(kSampleClass, "addTwoNumbers", {a, b}, "(II)I");
     if (result.ok)
         print(rt, "The ret is:\t" + result.value.toString());
     else
-        print(rt, "The call failed, the error is:\t" + result.value.toString());
+        print(rt, diagnostic("ToolJni", "callJavaTest", "call failed: " + result.value.toString()));
 }
 
 void ToolJni::callLuabackTest(rt::Runtime& rt)
 {
-    const ToolJniClass& cls = shared(rt);
+    const JavaSideClass& cls = *javaSideOf(rt, kModule);
     if (!cls.bridge)
         return print(rt, "call callback error");
     rt::Function callbackinLua = [&rt](const rt::ValueList& args) -> rt::ValueList {
@@ -66,10 +62,8 @@ std::optional<std::string> ToolJni::checkArguments(const rt::Value& args, const 
 
 rt::Value loadToolJni(rt::Runtime& rt)
 {
-    auto cls = std::make_shared<ToolJniClass>();
-    cls->platform = rt.engine().getTargetPlatform();
-    if (cls->platform == engine::TargetPlatform::Android)
-        cls->bridge = &rt.engine().staticCalls();
+    auto cls = readJavaSide(rt.engine());
+    cls->takeBridge(rt.engine());
     return cls;
 }
 

@@ -9,18 +9,11 @@
 #include <string>
 #include <string_view>
 
-#include "engine/StaticCallBridge.h"
+#include "app/utilities/JavaSideClass.h"
 #include "runtime/Runtime.h"
 #include "runtime/Value.h"
 
 namespace layer {
-
-// The value of module "app.utilities.ToolJni".
-struct ToolJniClass : rt::Object {
-    engine::TargetPlatform platform = engine::TargetPlatform::Linux;
-    // The engine's static-call bridge; null off Android.
-    engine::StaticCallBridge* bridge = nullptr;
-};
 
 namespace ToolJni {
 
@@ -44,7 +37,7 @@ std::optional<std::string> checkArguments(const rt::Value& args, const rt::Value
 
 }  // namespace ToolJni
 
-// Module "app.utilities.ToolJni".
+// Module "app.utilities.ToolJni": a `JavaSideClass` holding the bridge on Android.
 rt::Value loadToolJni(rt::Runtime& rt);
 
 }  // namespace layer

@@ -4,8 +4,8 @@
 #include <array>
 #include <string_view>
 
-#include "app/GlobalObject.h"
 #include "engine/Engine.h"
+#include "packages/framebase/GlobalObject.h"
 #include "packages/framebase/i18nUtils.h"
 
 namespace layer {

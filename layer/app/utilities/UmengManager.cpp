@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "app/GlobalObject.h"
+#include "packages/framebase/GlobalObject.h"
 #include "packages/framebase/LogUtils.h"
 
 namespace layer {

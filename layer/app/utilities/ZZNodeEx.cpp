@@ -4,6 +4,7 @@
 
 #include "app/managers/ZZFacade.h"
 #include "engine/Engine.h"
+#include "packages/framebase/Diagnostic.h"
 #include "runtime/Error.h"
 
 namespace layer {
@@ -46,7 +47,7 @@ void ZZNodeExFields::sweep()
 
 ZZNodeEx::ZZNodeEx(rt::Runtime& rt, std::shared_ptr<engine::Node> node) : rt_(&rt), node_(std::move(node))
 {
-    rt::check(node_ != nullptr, "ZZNodeEx: the node is nil");
+    check(node_ != nullptr, "ZZNodeEx", "ctor", "the node is nil");
 }
 
 ZZNodeExFields& ZZNodeEx::fields() const

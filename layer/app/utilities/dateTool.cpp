@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/GlobalObject.h"
+#include "packages/framebase/GlobalObject.h"
 #include "runtime/Error.h"
 
 namespace layer {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "packages/framebase/Diagnostic.h"
 #include "runtime/Error.h"
 
 namespace layer {
@@ -19,7 +20,7 @@ rt::Value loadUtilitiesInit(rt::Runtime& rt)
     rt.require("app.utilities.ToolCom");
     rt.setGlobal("hotRequire", rt::Function([&rt](const rt::ValueList& args) -> rt::ValueList {
                      const std::string* module = args.empty() ? nullptr : args[0].text();
-                     rt::check(module != nullptr, "hotRequire: a module path expected");
+                     check(module != nullptr, "utilities", "hotRequire", "a module path expected");
                      return {hotRequire(rt, *module)};
                  }));
     rt.require("app.utilities.dateTool");

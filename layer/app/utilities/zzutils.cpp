@@ -9,6 +9,7 @@
 
 #include "app/utilities/dateTool.h"
 #include "engine/Engine.h"
+#include "packages/framebase/Diagnostic.h"
 #include "packages/framebase/LogUtils.h"
 #include "packages/framebase/frameBaseInitialization.h"
 #include "runtime/Error.h"
@@ -57,7 +58,7 @@ std::tm timeFields(const rt::Value& time)
 {
     const std::string text = time.isNumber() ? number2FormatTime(time) : time.toString();
     auto tm = splitDateTime(text);
-    rt::check(tm.has_value(), "timeDiffWithPrecision: a time must be seconds or \"YYYY-MM-DD hh:mm:ss\"");
+    check(tm.has_value(), "zzutils", "timeDiffWithPrecision", "a time must be seconds or \"YYYY-MM-DD hh:mm:ss\"");
     return *tm;
 }
 
@@ -66,7 +67,7 @@ void truncate(std::tm& tm, std::string_view precision)
 {
     constexpr std::string_view kOrder = "sMhdmy";
     const std::size_t level = precision.size() == 1 ? kOrder.find(precision[0]) : std::string_view::npos;
-    rt::check(level != std::string_view::npos, "timeDiffWithPrecision: precision must be one of s M h d m y");
+    check(level != std::string_view::npos, "zzutils", "timeDiffWithPrecision", "precision must be one of s M h d m y");
     if (level >= 1)
         tm.tm_sec = 0;
     if (level >= 2)
@@ -111,7 +112,7 @@ engine::EventDispatcher& dispatcher(rt::Runtime& rt) { return rt.engine().direct
 
 void performFunction(rt::Runtime& rt, std::function<void()> callback, const rt::Value& delay)
 {
-    rt::check(static_cast<bool>(callback), "performFunction: callback is empty");
+    check(static_cast<bool>(callback), "zzutils", "performFunction", "callback is empty");
     const auto interval = static_cast<float>(std::max(countAsNumber(delay), 0.0));
     // An entry that runs once: the scheduler drops it before the call.
     rt.engine().director().getScheduler().schedule([callback = std::move(callback)](float) { callback(); }, interval,
@@ -165,7 +166,7 @@ void dumpInfo(rt::Runtime& rt, const rt::Value& value, std::string_view descript
 KeyboardListenerPtr bindKeyboardEventWithSceneGraph(rt::Runtime& rt, KeyboardCallback callback,
                                                     const std::shared_ptr<engine::Node>& node)
 {
-    rt::check(node != nullptr, "bindKeyboardEventWithSceneGraph: node is null");
+    check(node != nullptr, "zzutils", "bindKeyboardEventWithSceneGraph", "node is null");
     auto listener = keyboardListener(std::move(callback));
     dispatcher(rt).addEventListenerWithSceneGraphPriority(listener, node);
     return listener;
@@ -187,7 +188,7 @@ KeyboardListenerPtr bindKeyboardEventWithFixedPriority(rt::Runtime& rt, Keyboard
                                                        const rt::Value& priority)
 {
     const int fixed = roundedPriority(priority);
-    rt::check(fixed != 0, "bindKeyboardEventWithFixedPriority: the priority must not round to 0");
+    check(fixed != 0, "zzutils", "bindKeyboardEventWithFixedPriority", "the priority must not round to 0");
     auto listener = keyboardListener(std::move(callback));
     dispatcher(rt).addEventListenerWithFixedPriority(listener, fixed);
     return listener;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/views/StyleWidget.h"
+#include "packages/framebase/Diagnostic.h"
 #include "runtime/Error.h"
 
 namespace layer {
@@ -35,7 +36,7 @@ bool StyleBtn::setBtnStyle(const StyleRecord* style)
         throw rt::AssertionError("style is nil");
     if (!style->KeyBtn_Normal)
         throw rt::AssertionError(std::string(kStyleHint));
-    rt::check(engine_ != nullptr, "StyleBtn:setBtnStyle, the button was not made by StyleBtn.create");
+    check(engine_ != nullptr, "StyleBtn", "setBtnStyle", "the button was not made by StyleBtn.create");
     engine::TextureCache& cache = engine_->director().getTextureCache();
     setPosition(0, 0);
     bool loaded = loadTextureNormal(cache, *style->KeyBtn_Normal);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/views/StyleWidget.h"
+#include "packages/framebase/Diagnostic.h"
 #include "runtime/Error.h"
 
 namespace layer {
@@ -38,7 +39,7 @@ bool StyleCheckBox::setStyle(const StyleRecord* style)
     if (!style->KeyCb_Bg || !style->KeyCb_BgSelected || !style->KeyCb_Crs || !style->KeyCb_BgDisabled
         || !style->KeyCb_FrntCrsDisabled)
         throw rt::AssertionError(std::string(kStyleHint));
-    rt::check(engine_ != nullptr, "StyleCheckBox:setStyle, the check box was not made by StyleCheckBox.create");
+    check(engine_ != nullptr, "StyleCheckBox", "setStyle", "the check box was not made by StyleCheckBox.create");
     const bool loaded = loadTextures(engine_->director().getTextureCache(), *style->KeyCb_Bg, *style->KeyCb_BgSelected,
                                      *style->KeyCb_Crs, *style->KeyCb_BgDisabled, *style->KeyCb_FrntCrsDisabled);
     if (style->KeyAnchorP)

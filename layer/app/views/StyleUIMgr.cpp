@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/Engine.h"
+#include "packages/framebase/GlobalObject.h"
 #include "packages/framebase/LogUtils.h"
 #include "runtime/Error.h"
 
@@ -191,9 +192,8 @@ StylePtr UIBeanStyleConf::find(std::string_view name) const
 
 UIBeanStyleConf& styleRegistry(const rt::Runtime& rt)
 {
-    auto registry = rt.globalObject<UIBeanStyleConf>(kRegistryGlobal);
-    rt::check(registry != nullptr, "gUIBeanStyleConf does not exist: app.views.StyleUIMgr is not loaded");
-    return *registry;
+    // Published by the module's load, beside the manager.
+    return *globalOf<UIBeanStyleConf>(rt, kRegistryGlobal);
 }
 
 StylePtr findStyle(const rt::Runtime& rt, std::string_view name) { return styleRegistry(rt).find(name); }
@@ -311,12 +311,7 @@ StyleRecord StyleUIMgr::createLabelSysFntStyle(std::string sysFnt, std::optional
             .KeyLbl_TxtClr = txtColor};
 }
 
-std::shared_ptr<StyleUIMgr> styleUIMgr(const rt::Runtime& rt)
-{
-    auto mgr = rt.globalObject<StyleUIMgr>(kManagerGlobal);
-    rt::check(mgr != nullptr, "StyleUIMgr does not exist: app.views.StyleUIMgr is not loaded");
-    return mgr;
-}
+std::shared_ptr<StyleUIMgr> styleUIMgr(const rt::Runtime& rt) { return globalOf<StyleUIMgr>(rt, kManagerGlobal); }
 
 rt::Value loadStyleUIMgr(rt::Runtime& rt)
 {

@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "host/Host.h"
+#include "packages/framebase/GlobalObject.h"
 #include "packages/framebase/LogUtils.h"
 #include "runtime/Error.h"
 
@@ -208,12 +209,7 @@ void NetWorkBridge::raise(const std::string& name, rt::TablePtr data)
     events_.dispatchEvent(event);
 }
 
-std::shared_ptr<NetWorkBridge> netWorkBridge(const rt::Runtime& rt)
-{
-    auto bridge = rt.globalObject<NetWorkBridge>(kGlobal);
-    rt::check(bridge != nullptr, "the global NetWorkBridge does not exist");
-    return bridge;
-}
+std::shared_ptr<NetWorkBridge> netWorkBridge(const rt::Runtime& rt) { return globalOf<NetWorkBridge>(rt, kGlobal); }
 
 void zuzuOnMessage(rt::Runtime& rt, zz::ZZBuffer& buffer)
 {

@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "host/Host.h"
+#include "packages/framebase/GlobalObject.h"
 #include "runtime/Error.h"
 
 namespace layer {
@@ -17,8 +18,7 @@ constexpr const char* kGlobal = "ZZNetAdapter";
 
 ZZNetAdapter::ZZNetAdapter(rt::Runtime& rt) : rt_(rt)
 {
-    const auto bridge = rt.globalObject<NetWorkBridge>("NetWorkBridge");
-    rt::check(bridge != nullptr, "ZZNetAdapter: the global NetWorkBridge does not exist");
+    const auto bridge = netWorkBridge(rt);
     bridge_ = bridge;
     msgListener_ = bridge->addEventListener(std::string(NetWorkBridge::events::EVENT_MSG_RECV),
                                             [this](engine::EventCustom& event) { onBridgeEvent(false, event); });
@@ -253,12 +253,7 @@ std::size_t ZZNetAdapter::count(const Lists& lists, std::int32_t msgId)
 std::size_t ZZNetAdapter::msgEntryCount(std::int32_t msgId) const { return count(msgs_, msgId); }
 std::size_t ZZNetAdapter::rootMsgEntryCount(std::int32_t msgId) const { return count(roots_, msgId); }
 
-std::shared_ptr<ZZNetAdapter> netAdapter(const rt::Runtime& rt)
-{
-    auto adapter = rt.globalObject<ZZNetAdapter>(kGlobal);
-    rt::check(adapter != nullptr, "the global ZZNetAdapter does not exist");
-    return adapter;
-}
+std::shared_ptr<ZZNetAdapter> netAdapter(const rt::Runtime& rt) { return globalOf<ZZNetAdapter>(rt, kGlobal); }
 
 rt::Value loadZZNetAdapter(rt::Runtime& rt)
 {

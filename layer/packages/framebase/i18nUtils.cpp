@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "packages/framebase/GlobalObject.h"
 #include "packages/framebase/LogUtils.h"
 #include "runtime/Error.h"
 
@@ -36,12 +37,7 @@ std::optional<std::string> i18nUtils::get(const rt::Value& module, const rt::Val
     return text.isNil() ? std::string() : text.toString();
 }
 
-i18nUtils& currentI18n(const rt::Runtime& rt)
-{
-    auto service = rt.globalObject<i18nUtils>("i18n");
-    rt::check(service != nullptr, "i18n is not loaded");
-    return *service;
-}
+i18nUtils& currentI18n(const rt::Runtime& rt) { return *globalOf<i18nUtils>(rt, "i18n"); }
 
 rt::Value loadI18nUtils(rt::Runtime& rt)
 {

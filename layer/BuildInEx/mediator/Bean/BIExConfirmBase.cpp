@@ -28,14 +28,7 @@ std::shared_ptr<BuildInExProxy> classProxy(rt::Runtime& rt, const char* module)
 
 std::shared_ptr<BuildInExProxy> findBuildInExProxy(rt::Runtime& rt)
 {
-    const auto mgr = rt.globalObject<ProxyManager>("ProxyMgr");
-    const rt::TablePtr registry = mgr ? mgr->getProxyRegistry() : nullptr;
-    if (!registry)
-        return nullptr;
-    const rt::Value& name = registry->get("BuildInEx_Proxy");
-    if (!name.isText())
-        return nullptr;
-    return std::dynamic_pointer_cast<BuildInExProxy>(mgr->retrieveProxy(name));
+    return registeredProxy<BuildInExProxy>(rt, "BuildInEx_Proxy");
 }
 
 void BIExConfirmBase::onEnter()

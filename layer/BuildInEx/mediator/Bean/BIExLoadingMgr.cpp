@@ -1,6 +1,7 @@
 #include "BuildInEx/mediator/Bean/BIExLoadingMgr.h"
 
 #include "host/Host.h"
+#include "packages/framebase/GlobalObject.h"
 #include "runtime/Error.h"
 
 namespace layer {
@@ -30,15 +31,7 @@ void BIExLoadingMgr::hideAll()
     m_reference = 0;
 }
 
-std::shared_ptr<BIExLoadingMgr> loadingMgr(rt::Runtime& rt)
-{
-    if (auto mgr = rt.globalObject<BIExLoadingMgr>(kGlobal))
-        return mgr;
-    rt.require(kModule);
-    auto mgr = rt.globalObject<BIExLoadingMgr>(kGlobal);
-    rt::check(mgr != nullptr, "the global BuildInBIExLoadingMgr is not a loading counter");
-    return mgr;
-}
+std::shared_ptr<BIExLoadingMgr> loadingMgr(rt::Runtime& rt) { return globalOf<BIExLoadingMgr>(rt, kGlobal, kModule); }
 
 rt::Value loadBIExLoadingMgr(rt::Runtime& rt)
 {

@@ -10,10 +10,7 @@ void lookUpAuctionServices(rt::Runtime& rt, AuctionModule& module, bool withTime
 {
     module.proxy = retrieveAuctionSceneProxy(rt);
     if (withTimer) {
-        const auto manager = proxyMgr(rt);
-        const rt::TablePtr registry = manager->getProxyRegistry();
-        module.timer = std::dynamic_pointer_cast<TimerProxy>(
-            manager->retrieveProxy(registry ? registry->get("TIMER") : rt::Value()));
+        module.timer = registeredProxy<TimerProxy>(rt, "TIMER");
         rt::check(module.timer != nullptr, "<AuctionLayer | the timer toolkit does not exist");
     }
 }

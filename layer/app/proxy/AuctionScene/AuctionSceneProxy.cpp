@@ -38,10 +38,7 @@ const AuctionDocument& AuctionSceneProxy::document()
 
 std::shared_ptr<AuctionSceneProxy> retrieveAuctionSceneProxy(rt::Runtime& rt)
 {
-    const auto manager = proxyMgr(rt);
-    const rt::TablePtr registry = manager->getProxyRegistry();
-    auto proxy = std::dynamic_pointer_cast<AuctionSceneProxy>(
-        manager->retrieveProxy(registry ? registry->get("AUCTION_SCENE") : rt::Value()));
+    auto proxy = registeredProxy<AuctionSceneProxy>(rt, "AUCTION_SCENE");
     rt::check(proxy != nullptr, "<AuctionSceneProxy | the auction data source does not exist");
     return proxy;
 }

@@ -7,6 +7,7 @@
 #include "app/managers/ComponentClass.h"
 #include "engine/Engine.h"
 #include "engine/EscapedText.h"
+#include "packages/framebase/Diagnostic.h"
 #include "runtime/Error.h"
 
 namespace layer {
@@ -25,7 +26,7 @@ void SoundProxy::init()
 {
     rt_.require("app.event.SoundEvent");
     _soundRegistry = rt_.require("app.proxy.Toolkits.SoundRegistry").as<SoundRegistry>();
-    rt::check(_soundRegistry != nullptr, "SoundProxy:init - the sound registry is missing");
+    check(_soundRegistry != nullptr, "SoundProxy", "init", "the sound registry is missing");
 }
 
 void SoundProxy::play(const Kind& kind, const rt::Value& id, bool loop)
@@ -101,7 +102,7 @@ void SoundProxy::setSilence(const rt::Value& enabled)
 {
     const bool* flag = enabled.boolean();
     if (!flag)
-        throw rt::AssertionError("SoundProxy:setSilence - enabled must be a boolean, got "
+        throw rt::AssertionError(diagnostic("SoundProxy", "setSilence", "enabled must be a boolean, got ")
                                  + std::string(enabled.typeName()));
     if (*flag == _silence)
         return;
@@ -112,7 +113,7 @@ void SoundProxy::setSilence(const rt::Value& enabled)
 double SoundProxy::clampVolume(const rt::Value& newvol, const char* operation) const
 {
     if (!newvol.isNumber() || std::isnan(newvol.number()))
-        throw rt::AssertionError(std::string("SoundProxy:") + operation + " - newvol must be a number, got "
+        throw rt::AssertionError(diagnostic("SoundProxy", operation, "newvol must be a number, got ")
                                  + (newvol.isNumber() ? "nan" : newvol.typeName()));
     return std::clamp(newvol.number(), 0.0, 1.0);
 }

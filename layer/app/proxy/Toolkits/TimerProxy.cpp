@@ -7,6 +7,7 @@
 
 #include "app/managers/ComponentClass.h"
 #include "engine/Engine.h"
+#include "packages/framebase/Diagnostic.h"
 #include "packages/framebase/LogUtils.h"
 #include "runtime/Error.h"
 
@@ -111,7 +112,7 @@ const TimerRecord* TimerProxy::findTimer(std::string_view tag) const
 
 void TimerProxy::update(float frameDt)
 {
-    rt::check(!walking_, "TimerProxy:update - called during a walk");
+    check(!walking_, "TimerProxy", "update", "called during a walk");
     struct Walk {
         TimerProxy& self;
         ~Walk()

@@ -15,6 +15,8 @@
 #include "app/managers/initRegistry.h"
 #include "app/mediator/Mediator.h"
 #include "app/proxy/Proxy.h"
+#include "app/proxy/Toolkits/SoundProxy.h"
+#include "app/proxy/Toolkits/TimerProxy.h"
 #include "runtime/Error.h"
 #include "support/LayerTest.h"
 
@@ -82,6 +84,16 @@ TEST_F(ManagersTest, LookupWithTheRegistryValueGivesTheManagersInstance)
     EXPECT_EQ(controller()->getMediator(controller()->getMediatorRegistry()->get("SCENE")), mediator());
     EXPECT_EQ(controller()->getController(controller()->getControllerRegistry()->get("SOUND")), controller());
     EXPECT_EQ(timer()->getProxy(timer()->getProxyRegistry()->get("TIMER")), timer());
+}
+
+TEST_F(ManagersTest, ARegisteredProxyIsNullWithoutTheManagerTheKeyOrTheClass)
+{
+    EXPECT_EQ(layer::registeredProxy<layer::TimerProxy>(rt, "TIMER"), nullptr);
+    boot();
+    EXPECT_EQ(layer::registeredProxy<layer::TimerProxy>(rt, "TIMER"), timer());
+    EXPECT_NE(layer::registeredProxy<layer::SoundProxy>(rt, "SOUND"), nullptr);
+    EXPECT_EQ(layer::registeredProxy<layer::TimerProxy>(rt, "SOUND"), nullptr);
+    EXPECT_EQ(layer::registeredProxy<layer::TimerProxy>(rt, "NO_SUCH_KEY"), nullptr);
 }
 
 TEST_F(ManagersTest, RetrieveWithEmptyOrUnknownNamePrintsAndGivesNothing)

@@ -66,7 +66,7 @@ TEST_F(LuaNativeBridgeTest, ReadingOperationsGiveTheResultOrTheFailureValue)
     calls.setFailure(kVoice, "audioGetAmplitude", -3);
     lines.clear();
     EXPECT_EQ(bridge->callGetAmplitude(), -3);
-    EXPECT_EQ(lines, (Lines{"[LuaNativeBridge] callGetAmplitude call failed: -3"}));
+    EXPECT_EQ(lines, (Lines{"<LuaNativeBridge | callGetAmplitude - call failed: -3"}));
 }
 
 TEST_F(LuaNativeBridgeTest, TheStopCallbackPassesOnlyAPath)
@@ -75,7 +75,7 @@ TEST_F(LuaNativeBridgeTest, TheStopCallbackPassesOnlyAPath)
     auto bridge = LuaNativeBridge::create(rt);
     Lines paths;
     bridge->callAudioRecordStop([&paths](const std::string& path) { paths.push_back(path); });
-    EXPECT_TRUE(printed("[LuaNativeBridge] callAudioRecordStop call succeeded"));
+    EXPECT_TRUE(printed("<LuaNativeBridge | callAudioRecordStop - call succeeded"));
 
     auto& calls = engine.staticCalls();
     lines.clear();
@@ -85,14 +85,14 @@ TEST_F(LuaNativeBridgeTest, TheStopCallbackPassesOnlyAPath)
     EXPECT_TRUE(lines.empty());
     calls.callBack(kVoice, "audioRecordStop", {"/sdcard/zz/4321.amr"});
     EXPECT_EQ(paths, (Lines{"/sdcard/zz/4321.amr"}));
-    EXPECT_EQ(lines, (Lines{"[LuaNativeBridge] record success -> /sdcard/zz/4321.amr"}));
+    EXPECT_EQ(lines, (Lines{"<LuaNativeBridge | callAudioRecordStop - record success -> /sdcard/zz/4321.amr"}));
 
     bridge->callPlayAudio("v");
     lines.clear();
     calls.callBack(kVoice, "audioPlay", {"failed"});
     EXPECT_TRUE(lines.empty());
     calls.callBack(kVoice, "audioPlay", {"success"});
-    EXPECT_EQ(lines, (Lines{"[LuaNativeBridge] play success"}));
+    EXPECT_EQ(lines, (Lines{"<LuaNativeBridge | callPlayAudio - play success"}));
 }
 
 TEST_F(LuaNativeBridgeTest, AFailedCallIsLoggedAndTheReportStillEnds)
@@ -104,7 +104,7 @@ TEST_F(LuaNativeBridgeTest, AFailedCallIsLoggedAndTheReportStillEnds)
     bridge->sendUmengEvent2Java("k");
     EXPECT_EQ(lines,
               (Lines{"LuaNativeBridge ======================= sendUmengEvent2Java",
-                     "[LuaNativeBridge] sendUmengEvent2Java call failed: -2",
+                     "<LuaNativeBridge | sendUmengEvent2Java - call failed: -2",
                      "LuaNativeBridge ======================= sendUmengEvent2Java success!"}));
 }
 

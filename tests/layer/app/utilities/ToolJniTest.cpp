@@ -49,7 +49,8 @@ TEST_F(ToolJniTest, OnAndroidBothCallsReachTheSampleClass)
     // The Java side calls back: only "success" is heard.
     bridge.callBack(ToolJni::kSampleClass, "callbackLua", {"other"});
     bridge.callBack(ToolJni::kSampleClass, "callbackLua", {"success"});
-    EXPECT_THAT(lines, ElementsAre("The ret is:\t3", "The call failed, the error is:\t-3", "java call back success"));
+    EXPECT_THAT(lines,
+                ElementsAre("The ret is:\t3", "<ToolJni | callJavaTest - call failed: -3", "java call back success"));
 
     bridge.setFailure(ToolJni::kSampleClass, "callbackLua", -1);
     lines.clear();

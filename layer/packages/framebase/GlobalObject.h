@@ -10,6 +10,16 @@
 
 namespace layer {
 
+// The global service `name` as T; fails an assertion when it is not a T.
+template <class T>
+std::shared_ptr<T> globalOf(const rt::Runtime& rt, std::string_view name)
+{
+    auto object = rt.globalObject<T>(name);
+    if (!object)
+        throw rt::AssertionError("the global " + std::string(name) + " does not exist");
+    return object;
+}
+
 // The global `name` as T, loading `module` first when the global is absent;
 // fails an assertion when it is still not a T.
 template <class T>
