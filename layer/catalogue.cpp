@@ -17,18 +17,12 @@
 #include "BuildInEx/proxy/ProxyRegistry.h"
 #include "app/components/init.h"
 #include "app/controller/AuctionScene/AuctionSceneController.h"
-#include "app/controller/TestCase/ExampleController.h"
-#include "app/controller/TestCase/NetTestController.h"
 #include "app/controller/Toolkits/SoundController.h"
-#include "app/controller/template/TemplateController.h"
 #include "app/dataorm/ZZSQLiteManager.h"
 #include "app/event/AuctionSceneEvent.h"
 #include "app/event/CommonEvent.h"
 #include "app/event/HelpAPIEvent.h"
 #include "app/event/SoundEvent.h"
-#include "app/event/TestCase/ExampleEvent.h"
-#include "app/event/TestCase/TesterEvent.h"
-#include "app/event/template/TemplateEvent.h"
 #include "app/init.h"
 #include "app/managers/ControllerManager.h"
 #include "app/managers/ControllerRegistry.h"
@@ -53,29 +47,12 @@
 #include "app/mediator/AuctionScene/AuctionScene.h"
 #include "app/mediator/AuctionScene/AuctionSceneMediator.h"
 #include "app/mediator/AuctionScene/AuctionTitleBar.h"
-#include "app/mediator/TestCase/ExampleMediator.h"
-#include "app/mediator/TestCase/SceneTestMediator.h"
-#include "app/mediator/TestCase/SoundTestMediator.h"
-#include "app/mediator/TestCase/TimerTestMediator.h"
-#include "app/mediator/TestCase/ZZAudioComponentTestMediator.h"
-#include "app/mediator/TestCase/ZZTimerComponentTestMediator.h"
-#include "app/mediator/TestCase/views/GameSceneView.h"
-#include "app/mediator/TestCase/views/GameView.h"
-#include "app/mediator/TestCase/views/MainScene.h"
 #include "app/mediator/Toolkits/SceneMediator.h"
-#include "app/mediator/template/TemplateMediator.h"
-#include "app/models/BugAnt.h"
-#include "app/models/BugBase.h"
-#include "app/models/BugSpider.h"
-#include "app/netMsgBean/testnetModel.h"
 #include "app/proxy/AuctionScene/AuctionSceneProxy.h"
-#include "app/proxy/TestCase/ExampleProxy.h"
-#include "app/proxy/TestCase/NetTestProxy.h"
 #include "app/proxy/Toolkits/HelperAPIProxy.h"
 #include "app/proxy/Toolkits/SoundProxy.h"
 #include "app/proxy/Toolkits/SoundRegistry.h"
 #include "app/proxy/Toolkits/TimerProxy.h"
-#include "app/proxy/template/TemplateProxy.h"
 #include "app/string_zh.h"
 #include "app/umengEventDefine.h"
 #include "app/utilities/GenUiUtil.h"
@@ -83,7 +60,6 @@
 #include "app/utilities/LuaNativeBridge.h"
 #include "app/utilities/ToolAnim.h"
 #include "app/utilities/ToolCom.h"
-#include "app/utilities/ToolJni.h"
 #include "app/utilities/ToolProps.h"
 #include "app/utilities/ToolString.h"
 #include "app/utilities/UmengManager.h"
@@ -214,30 +190,6 @@ rt::Catalogue catalogue()
         {"app.mediator.AuctionScene.AuctionFlopLayer", loadAuctionFlopLayer},
         {"app.mediator.AuctionScene.AuctionItemDetailWait", loadAuctionItemDetailWait},
         {"app.mediator.AuctionScene.AuctionItemDetailOver", loadAuctionItemDetailOver},
-        {"app.event.TestCase.TesterEvent", loadTesterEvent},
-        {"app.netMsgBean.testnetModel", loadtestnetModel},
-        {"app.proxy.TestCase.NetTestProxy", loadNetTestProxy},
-        {"app.controller.TestCase.NetTestController", loadNetTestController},
-        {"app.event.TestCase.ExampleEvent", loadExampleEvent},
-        {"app.controller.TestCase.ExampleController", loadExampleController},
-        {"app.mediator.TestCase.ExampleMediator", loadExampleMediator},
-        {"app.proxy.TestCase.ExampleProxy", loadExampleProxy},
-        {"app.mediator.TestCase.views.MainScene", loadMainScene},
-        {"app.mediator.TestCase.views.GameSceneView", loadGameSceneView},
-        {"app.mediator.TestCase.views.GameView", loadGameView},
-        {"app.models.BugBase", loadBugBase},
-        {"app.models.BugAnt", loadBugAnt},
-        {"app.models.BugSpider", loadBugSpider},
-        {"app.mediator.TestCase.SceneTestMediator", loadSceneTestMediator},
-        {"app.mediator.TestCase.SoundTestMediator", loadSoundTestMediator},
-        {"app.mediator.TestCase.TimerTestMediator", loadTimerTestMediator},
-        {"app.mediator.TestCase.ZZAudioComponentTestMediator", loadZZAudioComponentTestMediator},
-        {"app.mediator.TestCase.ZZTimerComponentTestMediator", loadZZTimerComponentTestMediator},
-        {"app.utilities.ToolJni", loadToolJni},
-        {"app.event.template.TemplateEvent", loadTemplateEvent},
-        {"app.controller.template.TemplateController", loadTemplateController},
-        {"app.mediator.template.TemplateMediator", loadTemplateMediator},
-        {"app.proxy.template.TemplateProxy", loadTemplateProxy},
     };
 }
 

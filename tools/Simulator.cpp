@@ -8,8 +8,8 @@
 
 #include "app/managers/SampleRows.h"
 #include "app/managers/ZZFacade.h"
-#include "layer/catalogue.h"
 #include "layer/main.h"
+#include "layer/sampleCatalogue.h"
 #include "tools/SimArgs.h"
 #include "tools/SimInput.h"
 #include "tools/SimPages.h"
@@ -74,7 +74,7 @@ Simulator::Simulator(std::ostream& out, const std::filesystem::path& writableDir
     : out_(out),
       maxAdvance_(maxAdvanceSeconds),
       engine_({writableDir, LAYER_RES_DIR, {1280, 720}}),
-      rt_(engine_, host_, layer::catalogue())
+      rt_(engine_, host_, layer::catalogueWithSamples())
 {
     engine_.console().setSink([this](std::string_view line) { out_ << line << '\n'; });
     host_.attach(engine_);

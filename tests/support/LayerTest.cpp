@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "layer/main.h"
+#include "layer/sampleCatalogue.h"
 
 namespace testing_support {
 
@@ -25,7 +26,7 @@ TempDir::~TempDir()
 }
 
 LayerTest::LayerTest()
-    : engine({dir.path() / "writable", LAYER_RES_DIR, {1280, 720}}), rt(engine, host, layer::catalogue())
+    : engine({dir.path() / "writable", LAYER_RES_DIR, {1280, 720}}), rt(engine, host, layer::catalogueWithSamples())
 {
     engine.console().setSink([this](std::string_view line) { lines.emplace_back(line); });
     host.attach(engine);
