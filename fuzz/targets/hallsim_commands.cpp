@@ -17,8 +17,9 @@ namespace {
 
 using fuzz::require;
 
-// The longest prefix, a quote of at most kMaxQuoted bytes with every byte escaped, and "...".
-constexpr std::size_t kMaxErrorLine = 64 + 2 * hallsim::kMaxQuoted + 5;
+// The longest prefix, a quote of at most kMaxQuoted bytes with every byte
+// escaped (at most four characters, \xHH), and "...".
+constexpr std::size_t kMaxErrorLine = 64 + 4 * hallsim::kMaxQuoted + 5;
 
 bool namesAFile(const std::string& line)
 {
