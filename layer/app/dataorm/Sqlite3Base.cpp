@@ -9,11 +9,6 @@
 namespace layer {
 namespace {
 
-struct Finalize {
-    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using Statement = std::unique_ptr<sqlite3_stmt, Finalize>;
-
 [[noreturn]] void fail(const char* operation, const std::string& what)
 {
     throw SqliteError(std::string("<Sqlite3Base | ") + operation + " - " + what);

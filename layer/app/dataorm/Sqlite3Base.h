@@ -32,6 +32,12 @@ public:
     using rt::AssertionError::AssertionError;
 };
 
+// A prepared statement, finalized when it goes.
+struct FinalizeStatement {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
+
 // Binds `values` to the statement's parameters 1, 2, … (nil as NULL, a
 // boolean as 1 or 0); a value of another kind, or a failed bind, throws
 // SqliteError naming `operation`.
