@@ -6,6 +6,7 @@
 #include "app/managers/ZZFacade.h"
 #include "app/utilities/dateTool.h"
 #include "engine/Engine.h"
+#include "packages/framebase/Diagnostic.h"
 #include "packages/framebase/LogUtils.h"
 #include "packages/framebase/frameBaseInitialization.h"
 #include "packages/framebase/i18nUtils.h"
@@ -90,18 +91,20 @@ const rt::Value& entryEvent(const rt::Runtime& rt, const SceneEntry& entry)
 {
     const rt::Value& table = rt.global(entry.eventTable);
     if (!table.isTable())
-        throw rt::AssertionError("entry event table '" + std::string(entry.eventTable) + "' is not defined");
+        throw rt::AssertionError(
+            diagnostic("main", "main", "entry event table '" + std::string(entry.eventTable) + "' is not defined"));
     const rt::Value& name = table.table()->get(entry.eventKey);
     if (!name.isText())
-        throw rt::AssertionError("entry event table '" + std::string(entry.eventTable) + "' has no key '"
-                                 + std::string(entry.eventKey) + "'");
+        throw rt::AssertionError(diagnostic("main", "main",
+                                            "entry event table '" + std::string(entry.eventTable) + "' has no key '"
+                                                + std::string(entry.eventKey) + "'"));
     return name;
 }
 
 void dispatchEntry(rt::Runtime& rt)
 {
     const rt::Value& env = rt.global("zz_SysEnv");
-    rt::check(env.isTable(), "zz_SysEnv is absent");
+    check(env.isTable(), "main", "main", "zz_SysEnv is absent");
 
     std::vector<std::string> names;
     names.reserve(kSceneTypes.size());

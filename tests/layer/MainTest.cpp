@@ -140,7 +140,8 @@ TEST_F(MainTest, MissingEventTableIsReportedBetweenStarsAndTheRunEnds)
         ASSERT_NE(first, lines.end()) << scene;
         ASSERT_LT(first + 2, lines.end());
         EXPECT_EQ(*(first + 2), kStars);
-        EXPECT_NE((first + 1)->find("is not defined"), std::string::npos) << *(first + 1);
+        EXPECT_NE((first + 1)->find("<main | main - entry event table '"), std::string::npos) << *(first + 1);
+        EXPECT_NE((first + 1)->find("' is not defined"), std::string::npos) << *(first + 1);
     }
 }
 
@@ -166,7 +167,7 @@ TEST_F(MainTest, AbsentEnvironmentIsCaughtByTheBoundary)
     lines.clear();
     EXPECT_NO_THROW(layer::main(rt));
     EXPECT_EQ(printedCount(kStars), 2u);
-    EXPECT_TRUE(printed("zz_SysEnv is absent"));
+    EXPECT_TRUE(printed("<main | main - zz_SysEnv is absent"));
 }
 
 TEST_F(MainTest, LoadRecordOutlivesItsGlobal)

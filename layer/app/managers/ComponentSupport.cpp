@@ -20,7 +20,7 @@ void print(rt::Runtime& rt, std::string_view kind, std::string_view method, std:
 
 void FrameworkListeners::add(rt::Runtime& rt, std::string_view eventName, Callback callback)
 {
-    rt::check(static_cast<bool>(callback), "registerEventListener: eventCallback must be a function");
+    check(static_cast<bool>(callback), kind_, "registerEventListener", "eventCallback must be a function");
     if (eventName.empty()) {
         print(rt, kind_, "registerEvent", "eventName is empty.");
         return;
@@ -66,17 +66,17 @@ void FrameworkListeners::clear(rt::Runtime& rt)
         bus->removeEventListener(listener);
 }
 
-const std::string& requireText(const rt::Value& name, std::string_view operation)
+const std::string& requireText(const rt::Value& name, std::string_view kind, std::string_view operation)
 {
     const std::string* text = name.text();
     if (!text)
-        throw rt::AssertionError(std::string(operation) + ": name must be text, got " + name.typeName());
+        throw rt::AssertionError(diagnostic(kind, operation, std::string("name must be text, got ") + name.typeName()));
     return *text;
 }
 
 std::shared_ptr<Proxy> lookupProxy(rt::Runtime& rt, const rt::Value& name, std::string_view kind)
 {
-    const std::string& text = requireText(name, "getProxy");
+    const std::string& text = requireText(name, kind, "getProxy");
     auto found = proxyMgr(rt)->retrieveProxy(name);
     if (!found)
         print(rt, kind, "getProxy", "proxy(" + text + ") unfound.");
@@ -85,7 +85,7 @@ std::shared_ptr<Proxy> lookupProxy(rt::Runtime& rt, const rt::Value& name, std::
 
 std::shared_ptr<Mediator> lookupMediator(rt::Runtime& rt, const rt::Value& name, std::string_view kind)
 {
-    const std::string& text = requireText(name, "getMediator");
+    const std::string& text = requireText(name, kind, "getMediator");
     auto found = mediatorMgr(rt)->retrieveMediator(name);
     if (!found)
         print(rt, kind, "getMediator", "mediator(" + text + ") unfound.");
@@ -94,7 +94,7 @@ std::shared_ptr<Mediator> lookupMediator(rt::Runtime& rt, const rt::Value& name,
 
 std::shared_ptr<Controller> lookupController(rt::Runtime& rt, const rt::Value& name, std::string_view kind)
 {
-    const std::string& text = requireText(name, "getController");
+    const std::string& text = requireText(name, kind, "getController");
     auto found = controllerMgr(rt)->retrieveController(name);
     if (!found)
         print(rt, kind, "getController", "controller(" + text + ") unfound.");

@@ -53,8 +53,8 @@ inline rt::Value registryValue(const rt::TablePtr& registry, std::string_view ke
     return registry ? registry->get(key) : rt::Value();
 }
 
-// Fails an assertion naming the operation unless `name` is text.
-const std::string& requireText(const rt::Value& name, std::string_view operation);
+// Fails an assertion naming the kind and the operation unless `name` is text.
+const std::string& requireText(const rt::Value& name, std::string_view kind, std::string_view operation);
 
 void dispatchFrameworkEvent(rt::Runtime& rt, std::string eventName, rt::ValueList args);
 

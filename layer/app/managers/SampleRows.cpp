@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/managers/RegistryRows.h"
+#include "packages/framebase/Diagnostic.h"
 #include "runtime/Error.h"
 
 namespace layer {
@@ -35,13 +36,14 @@ void addRows(rt::Catalogue& catalogue, std::string_view module, std::span<const 
         def.load = [load = std::move(def.load), rows](rt::Runtime& rt) {
             rt::Value registry = load(rt);
             rt::Table* table = registry.table();
-            rt::check(table != nullptr, "addSampleRows: a registry module gave no table");
+            check(table != nullptr, "SampleRows", "addSampleRows", "a registry module gave no table");
             addRegistryRows(*table, rows);
             return registry;
         };
         return;
     }
-    throw rt::AssertionError("addSampleRows: module '" + std::string(module) + "' is not in the catalogue");
+    throw rt::AssertionError(
+        diagnostic("SampleRows", "addSampleRows", "module '" + std::string(module) + "' is not in the catalogue"));
 }
 
 }  // namespace

@@ -3,15 +3,16 @@
 #include <cstdint>
 
 #include "engine/Engine.h"
+#include "packages/framebase/Diagnostic.h"
 #include "packages/framebase/GlobalObject.h"
 #include "packages/framebase/LogUtils.h"
-#include "runtime/Error.h"
 
 namespace layer {
 namespace {
 
 constexpr int kListenerPriority = 1;
-constexpr const char* kNoDispatcher = "ZZFacade: the event dispatcher does not exist";
+constexpr const char* kOwner = "ZZFacade";
+constexpr const char* kNoDispatcher = "the event dispatcher does not exist";
 
 }  // namespace
 
@@ -25,13 +26,13 @@ ZZFacade::ZZFacade(rt::Runtime& rt) : rt_(rt), dispatcher_(std::make_shared<engi
 
 engine::EventDispatcher& ZZFacade::getEventDispatcher() const
 {
-    rt::check(dispatcher_ != nullptr, kNoDispatcher);
+    check(dispatcher_ != nullptr, kOwner, "getEventDispatcher", kNoDispatcher);
     return *dispatcher_;
 }
 
 std::shared_ptr<engine::EventDispatcher> ZZFacade::dispatcherForDispatch() const
 {
-    rt::check(dispatcher_ != nullptr, kNoDispatcher);
+    check(dispatcher_ != nullptr, kOwner, "dispatchEvent", kNoDispatcher);
     return dispatcher_;
 }
 
@@ -125,7 +126,7 @@ std::shared_ptr<engine::EventListenerCustom> ZZFacade::addCustomListener(
     engine::EventDispatcher& dispatcher, std::string_view eventName,
     engine::EventListenerCustom::Callback eventCallback)
 {
-    rt::check(static_cast<bool>(eventCallback), "ZZFacade: the event callback is not a function");
+    check(static_cast<bool>(eventCallback), kOwner, "addCustomEventListener", "the event callback is not a function");
     if (eventName.empty()) {
         cclog(rt_, "<ZZFacade | registerEvent -- eventName is empty.");
         return nullptr;

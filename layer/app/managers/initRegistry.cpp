@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "packages/framebase/Diagnostic.h"
 #include "runtime/Error.h"
 
 namespace layer {
@@ -16,7 +17,8 @@ void merge(rt::Runtime& rt, std::string_view registryName, std::string_view modu
     const rt::Value rows = rt.require(module);
     const rt::Table* table = rows.table();
     if (!table)
-        throw rt::AssertionError("init_registry: module '" + std::string(module) + "' is not a registry table");
+        throw rt::AssertionError(diagnostic("initRegistry", "init_registry",
+                                            "module '" + std::string(module) + "' is not a registry table"));
     for (const auto& [key, value] : table->fields)
         registry->set(key, value);
 }
@@ -37,7 +39,7 @@ rt::Function makeInitRegistryFunction(rt::Runtime& rt)
         const std::string* names[3] = {};
         for (std::size_t i = 0; i < 3; ++i) {
             names[i] = i < args.size() ? args[i].text() : nullptr;
-            rt::check(names[i] != nullptr, "init_registry: three module names expected");
+            check(names[i] != nullptr, "initRegistry", "init_registry", "three module names expected");
         }
         init_registry(rt, *names[0], *names[1], *names[2]);
         return {};

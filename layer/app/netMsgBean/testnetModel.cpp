@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "packages/framebase/Diagnostic.h"
 #include "packages/framebase/NetWorkBridge.h"
 #include "runtime/Error.h"
 
@@ -24,8 +25,9 @@ std::int64_t valueAt(const rt::ValueList& body, std::size_t k, std::int64_t lo, 
 {
     const std::int64_t* v = k <= body.size() ? body[k - 1].integer() : nullptr;
     if (!v || *v < lo || *v > hi)
-        throw rt::AssertionError(fmt::format("testnetModel:{} - value {} must be a whole number from {} to {}, got {}",
-                                             writer, k, lo, hi, k <= body.size() ? body[k - 1].toString() : "nil"));
+        throw rt::AssertionError(diagnostic("testnetModel", writer,
+                                            fmt::format("value {} must be a whole number from {} to {}, got {}", k, lo,
+                                                        hi, k <= body.size() ? body[k - 1].toString() : "nil")));
     return *v;
 }
 
@@ -75,7 +77,7 @@ zz::ZZBufferPtr testnetModel::Msg_Test_send(const rt::ValueList& body)
 zz::ZZBufferPtr testnetModel::Msg_msg2_req(const rt::ValueList& body)
 {
     constexpr std::string_view kWriter = "Msg_msg2_req";
-    rt::check(body.size() >= 4, "testnetModel:Msg_msg2_req - four values expected");
+    check(body.size() >= 4, "testnetModel", kWriter, "four values expected");
     auto buffer = zz::ZZBuffer::create();
     for (int k = 0; k < 3; ++k)
         buffer->writeChar(1);

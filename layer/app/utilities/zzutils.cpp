@@ -12,7 +12,6 @@
 #include "packages/framebase/Diagnostic.h"
 #include "packages/framebase/LogUtils.h"
 #include "packages/framebase/frameBaseInitialization.h"
-#include "runtime/Error.h"
 
 namespace layer {
 namespace {
@@ -121,7 +120,7 @@ void performFunction(rt::Runtime& rt, std::function<void()> callback, const rt::
 
 engine::Color3B hexhtml2c3b(std::string_view text)
 {
-    rt::check(!text.empty() && text.front() == '#', "hexhtml2c3b: a colour must be \"#RRGGBB\"");
+    check(!text.empty() && text.front() == '#', "zzutils", "hexhtml2c3b", "a colour must be \"#RRGGBB\"");
     return ConvertHexToRGB(text.substr(1));
 }
 

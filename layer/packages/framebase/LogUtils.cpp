@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "engine/EscapedText.h"
+#include "packages/framebase/Diagnostic.h"
 #include "runtime/Error.h"
 
 namespace layer {
@@ -32,7 +33,8 @@ std::string vformat(std::string_view format, const FormatArgs& args)
         return fmt::vsprintf(fmt::string_view(format.data(), format.size()),
                              fmt::basic_format_args<fmt::printf_context>(args));
     } catch (const fmt::format_error& e) {
-        throw rt::AssertionError("bad argument to format \"" + std::string(format) + "\": " + e.what());
+        throw rt::AssertionError(
+            diagnostic("LogUtils", "format", "bad argument to format \"" + std::string(format) + "\": " + e.what()));
     }
 }
 

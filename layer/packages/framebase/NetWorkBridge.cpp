@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "host/Host.h"
+#include "packages/framebase/Diagnostic.h"
 #include "packages/framebase/GlobalObject.h"
 #include "packages/framebase/LogUtils.h"
 #include "runtime/Error.h"
@@ -57,10 +58,8 @@ template <class Fn>
 void NetWorkBridge::setReflex(Lists<Fn>& lists, std::int32_t msgId, Fn fn, const rt::ObjectPtr& target,
                               std::string_view operation)
 {
-    if (!target)
-        throw rt::AssertionError(fmt::format("NetWorkBridge:{} - target must be given", operation));
-    if (!fn)
-        throw rt::AssertionError(fmt::format("NetWorkBridge:{} - function expected", operation));
+    check(target != nullptr, kGlobal, operation, "target must be given");
+    check(static_cast<bool>(fn), kGlobal, operation, "function expected");
     prune(lists, msgId);
     auto& list = lists[msgId];
     const OwnerKey key = ownerKey(target.get());

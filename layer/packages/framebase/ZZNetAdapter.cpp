@@ -6,8 +6,8 @@
 
 #include "engine/Engine.h"
 #include "host/Host.h"
+#include "packages/framebase/Diagnostic.h"
 #include "packages/framebase/GlobalObject.h"
-#include "runtime/Error.h"
 
 namespace layer {
 namespace {
@@ -78,10 +78,8 @@ void ZZNetAdapter::add(bool root, std::int32_t msgId, MsgCallback callback, std:
                        const rt::ObjectPtr& target)
 {
     const char* operation = root ? "registerRootMsgId" : "registerMsgId";
-    if (!target)
-        throw rt::AssertionError(fmt::format("ZZNetAdapter:{} - target must be given", operation));
-    if (!callback)
-        throw rt::AssertionError(fmt::format("ZZNetAdapter:{} - callback must be a function", operation));
+    check(target != nullptr, kGlobal, operation, "target must be given");
+    check(static_cast<bool>(callback), kGlobal, operation, "callback must be a function");
 
     Lists& all = lists(root);
     auto it = all.find(msgId);
@@ -123,7 +121,7 @@ void ZZNetAdapter::removeFrom(EntryList& list, std::string_view tag, OwnerKey ke
 
 void ZZNetAdapter::remove(bool root, std::int32_t msgId, std::string_view tag, const rt::ObjectPtr& target)
 {
-    rt::check(target != nullptr, "ZZNetAdapter:unregisterMsgId - target must be given");
+    check(target != nullptr, kGlobal, root ? "unregisterRootMsgId" : "unregisterMsgId", "target must be given");
     Lists& all = lists(root);
     auto it = all.find(msgId);
     if (it == all.end())
@@ -137,7 +135,7 @@ void ZZNetAdapter::remove(bool root, std::int32_t msgId, std::string_view tag, c
 
 void ZZNetAdapter::removeAll(bool root, std::string_view tag, const rt::ObjectPtr& target)
 {
-    rt::check(target != nullptr, "ZZNetAdapter:unregisterAllMsgId - target must be given");
+    check(target != nullptr, kGlobal, root ? "unregisterAllRootMsgId" : "unregisterAllMsgId", "target must be given");
     const OwnerKey key = ownerKey(target.get());
     Lists& all = lists(root);
     for (auto it = all.begin(); it != all.end();) {
@@ -230,17 +228,18 @@ void ZZNetAdapter::rootMsgFilter(std::int32_t msgId, const rt::Value& msgTable)
 
 void ZZNetAdapter::onBridgeEvent(bool root, engine::EventCustom& event)
 {
+    const char* operation = root ? "rootMsgFilter" : "msgFilter";
     const rt::Table* record = event.userdata.empty() ? nullptr : event.userdata.front().table();
-    rt::check(record != nullptr, "ZZNetAdapter: the bridge event carries no record");
+    check(record != nullptr, kGlobal, operation, "the bridge event carries no record");
     const std::int64_t* msgId = record->get("msgId").integer();
-    rt::check(msgId != nullptr, "ZZNetAdapter: the bridge event carries no msgId");
+    check(msgId != nullptr, kGlobal, operation, "the bridge event carries no msgId");
     const rt::Value& msgTable = record->get("msgTable");
     if (root) {
         rootMsgFilter(static_cast<std::int32_t>(*msgId), msgTable);
         return;
     }
     const std::int64_t* target = record->get("target").integer();
-    rt::check(target != nullptr, "ZZNetAdapter: the bridge event carries no target");
+    check(target != nullptr, kGlobal, operation, "the bridge event carries no target");
     msgFilter(static_cast<std::int32_t>(*msgId), msgTable, *target);
 }
 

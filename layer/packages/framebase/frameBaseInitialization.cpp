@@ -2,13 +2,14 @@
 
 #include "engine/Engine.h"
 #include "engine/HexDigit.h"
+#include "packages/framebase/Diagnostic.h"
 #include "packages/framebase/LogUtils.h"
 #include "runtime/Error.h"
 
 namespace layer {
 namespace {
 
-std::array<int, 3> parseHexColor(std::string_view hex)
+std::array<int, 3> parseHexColor(std::string_view hex, std::string_view operation)
 {
     std::array<int, 3> rgb{};
     bool valid = hex.size() == 6;
@@ -19,7 +20,8 @@ std::array<int, 3> parseHexColor(std::string_view hex)
         rgb[i] = high * 16 + low;
     }
     if (!valid)
-        throw rt::AssertionError("colour \"" + std::string(hex) + "\" is not six hexadecimal digits");
+        throw rt::AssertionError(diagnostic("frameBaseInitialization", operation,
+                                            "colour \"" + std::string(hex) + "\" is not six hexadecimal digits"));
     return rgb;
 }
 
@@ -50,11 +52,11 @@ void printTab(rt::Runtime& rt, const rt::Table& table)
 
 engine::Color3B ConvertHexToRGB(std::string_view hex)
 {
-    auto [r, g, b] = parseHexColor(hex);
+    auto [r, g, b] = parseHexColor(hex, "ConvertHexToRGB");
     return {static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b)};
 }
 
-std::array<int, 3> ConvertHex2RGBTab(std::string_view hex) { return parseHexColor(hex); }
+std::array<int, 3> ConvertHex2RGBTab(std::string_view hex) { return parseHexColor(hex, "ConvertHex2RGBTab"); }
 
 std::map<std::string, int, std::less<>> CreatEnumTable(const std::vector<std::string>& names, int start)
 {

@@ -5,8 +5,8 @@
 #include "app/event/TestCase/ExampleEvent.h"
 #include "app/managers/ComponentClass.h"
 #include "app/proxy/TestCase/ExampleProxy.h"
+#include "packages/framebase/Diagnostic.h"
 #include "packages/framebase/LogUtils.h"
-#include "runtime/Error.h"
 
 namespace layer {
 namespace {
@@ -15,9 +15,9 @@ template <class V>
 std::shared_ptr<V> createView(rt::Runtime& rt, std::string_view module)
 {
     const auto cls = rt.require(module).as<ViewClass>();
-    rt::check(cls != nullptr, "<ExampleMediator | a view module gave no class");
+    check(cls != nullptr, "ExampleMediator", "createView", "a view module gave no class");
     auto view = std::dynamic_pointer_cast<V>(cls->create(rt));
-    rt::check(view != nullptr, "<ExampleMediator | a view class made a view of another kind");
+    check(view != nullptr, "ExampleMediator", "createView", "a view class made a view of another kind");
     return view;
 }
 

@@ -179,7 +179,11 @@ TEST_F(NetTestTest, WritersTakeOnlyTheirLayout)
     };
     for (const auto& body : misuse)
         EXPECT_THROW(testnetModel::Msg_Test_send(body), rt::AssertionError);
-    EXPECT_THROW(testnetModel::Msg_msg2_req({5, 6, 7}), rt::AssertionError);
+    EXPECT_THAT(
+        [] {
+            testnetModel::Msg_msg2_req({5, 6, 7});
+        },
+        ::testing::ThrowsMessage<rt::AssertionError>("<testnetModel | Msg_msg2_req - four values expected"));
 }
 
 }  // namespace

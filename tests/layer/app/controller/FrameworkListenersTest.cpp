@@ -106,7 +106,9 @@ TYPED_TEST(FrameworkListenersTest, EmptyNamesPrintAndBadCallbackFails)
                 ElementsAre(this->line("registerEvent - eventName is empty."),
                             this->line("unregisterEventListener - eventName is empty")));
     EXPECT_EQ(this->onFacade(""), 0u);
-    EXPECT_THROW(object->registerEventListener("E", nullptr), rt::AssertionError);
+    EXPECT_THAT([&] { object->registerEventListener("E", nullptr); },
+                ::testing::ThrowsMessage<rt::AssertionError>(
+                    this->line("registerEventListener - eventCallback must be a function")));
     EXPECT_FALSE(object->listensTo("E"));
 }
 

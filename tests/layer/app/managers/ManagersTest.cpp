@@ -189,7 +189,9 @@ TEST_F(ManagersTest, InitRegistryMergesAndTwiceChangesNothing)
     EXPECT_EQ(fields("ProxyRegistry"), proxies);
     EXPECT_EQ(fields("ControllerRegistry"), controllers);
     EXPECT_EQ(fields("MediatorRegistry"), mediators);
-    EXPECT_THROW(rt.global("init_registry").call({"app.managers.ControllerRegistry"}), rt::AssertionError);
+    EXPECT_THAT(
+        [&] { rt.global("init_registry").call({"app.managers.ControllerRegistry"}); },
+        ::testing::ThrowsMessage<rt::AssertionError>("<initRegistry | init_registry - three module names expected"));
 }
 
 TEST_F(ManagersTest, ManagerIsCreatedOnlyWhenItsGlobalIsAbsent)

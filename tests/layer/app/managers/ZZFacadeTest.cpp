@@ -269,10 +269,14 @@ TEST_F(ZZFacadeTest, FinalizerReleasesTheOwnDispatcherOnly)
 {
     facade_->finalizer();
 
-    EXPECT_THROW(facade_->getEventDispatcher(), rt::AssertionError);
+    EXPECT_THAT([&] { facade_->getEventDispatcher(); },
+                ::testing::ThrowsMessage<rt::AssertionError>(
+                    "<ZZFacade | getEventDispatcher - the event dispatcher does not exist"));
     EXPECT_THROW(facade_->setEventDispatcherEnabled(true), rt::AssertionError);
     EXPECT_THROW(facade_->addCustomEventListener("E", [](engine::EventCustom&) {}), rt::AssertionError);
-    EXPECT_THROW(facade_->dispatchCustomEvent("E"), rt::AssertionError);
+    EXPECT_THAT([&] { facade_->dispatchCustomEvent("E"); },
+                ::testing::ThrowsMessage<rt::AssertionError>(
+                    "<ZZFacade | dispatchEvent - the event dispatcher does not exist"));
 
     int heard = 0;
     facade_->addGlobalCustomEventListener("E", [&](engine::EventCustom&) { ++heard; });

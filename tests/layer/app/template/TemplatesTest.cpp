@@ -46,10 +46,11 @@ TEST_F(TemplatesTest, NothingLoadsThemAndTheirLookupsFailOnTheName)
     auto controller = make<layer::TemplateController, layer::Controller>("app.controller.template.TemplateController");
     auto mediator = make<layer::TemplateMediator, layer::Mediator>("app.mediator.template.TemplateMediator");
     auto proxy = make<layer::TemplateProxy, layer::Proxy>("app.proxy.template.TemplateProxy");
-    EXPECT_EQ(failure([&] { controller->getSomeProxy(); }), "getProxy: name must be text, got nil");
-    EXPECT_EQ(failure([&] { controller->getSomeMediator(); }), "getMediator: name must be text, got nil");
-    EXPECT_EQ(failure([&] { mediator->getSomeProxy(); }), "getProxy: name must be text, got nil");
-    EXPECT_EQ(failure([&] { proxy->getSomeProxy(); }), "getProxy: name must be text, got nil");
+    EXPECT_EQ(failure([&] { controller->getSomeProxy(); }), "<Controller | getProxy - name must be text, got nil");
+    EXPECT_EQ(failure([&] { controller->getSomeMediator(); }),
+              "<Controller | getMediator - name must be text, got nil");
+    EXPECT_EQ(failure([&] { mediator->getSomeProxy(); }), "<Mediator | getProxy - name must be text, got nil");
+    EXPECT_EQ(failure([&] { proxy->getSomeProxy(); }), "<Proxy | getProxy - name must be text, got nil");
 
     // The event table the templates load.
     const rt::Table* events = rt.global("TEMPLATE_EVENTS").table();

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -57,6 +58,8 @@ TEST_F(ZzutilsTest, ColourTexts)
 
     for (const char* bad : {"ff8000", "#ff800", "#ff80000", "#gg8000", "", "#", " #ff8000"})
         EXPECT_THROW(layer::hexhtml2c3b(bad), rt::AssertionError) << bad;
+    EXPECT_THAT([] { layer::hexhtml2c3b("ff8000"); },
+                ::testing::ThrowsMessage<rt::AssertionError>("<zzutils | hexhtml2c3b - a colour must be \"#RRGGBB\""));
     for (const char* bad : {"0XFF8000", "#ff8000", "ff800", "0x"})
         EXPECT_THROW(layer::hexstr2c3b(bad), rt::AssertionError) << bad;
     for (const char* bad : {"0x", "0xff800", "0x0xff8000", "x0ff8000"})

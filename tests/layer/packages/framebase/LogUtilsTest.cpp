@@ -65,7 +65,9 @@ TEST_F(LogTest, DynamicValuesFormatAsTheirKind)
 TEST_F(LogTest, FormatMismatchGoesToTheCaller)
 {
     setDebug(3);
-    EXPECT_THROW(cclog(rt, "%d %d", 1), rt::AssertionError);
+    EXPECT_THAT([&] { cclog(rt, "%d %d", 1); },
+                ::testing::ThrowsMessage<rt::AssertionError>(
+                    ::testing::StartsWith("<LogUtils | format - bad argument to format \"%d %d\": ")));
     EXPECT_THROW(cclog(rt, "%d", "text"), rt::AssertionError);
     EXPECT_THROW(cclog(rt, "50%"), rt::AssertionError);
     setDebug(2);

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -404,13 +405,35 @@ TEST_F(NetWorkBridgeTest, BadArgumentsAtTheEntryPointsAndRegistrations)
     EXPECT_THROW(rt.global("zuzuOnRootMessage").call({rt::Value(5)}), rt::AssertionError);
 
     const rt::ObjectPtr none;
-    EXPECT_THROW(bridge->setMsgReadReflex(kId, intReader("A"), none), rt::AssertionError);
-    EXPECT_THROW(bridge->setMsgWriterReflex(
-                     kId, [](const rt::ValueList&) { return zz::ZZBufferPtr(); }, none),
-                 rt::AssertionError);
-    EXPECT_THROW(bridge->setMsgReadReflex(kId, nullptr, ownerA), rt::AssertionError);
-    EXPECT_THROW(adapter->registerMsgId(kId, hear("x"), "t", none), rt::AssertionError);
-    EXPECT_THROW(adapter->registerRootMsgId(kId, nullptr, "t", ownerA), rt::AssertionError);
+    const struct {
+        std::function<void()> call;
+        const char* message;
+    } misuses[] = {
+        {[&] { bridge->setMsgReadReflex(kId, intReader("A"), none); },
+         "<NetWorkBridge | setMsgReadReflex - target must be given"},
+        {[&] {
+             bridge->setMsgWriterReflex(
+                 kId, [](const rt::ValueList&) { return zz::ZZBufferPtr(); }, none);
+         },
+         "<NetWorkBridge | setMsgWriterReflex - target must be given"},
+        {[&] { bridge->setMsgReadReflex(kId, nullptr, ownerA); },
+         "<NetWorkBridge | setMsgReadReflex - function expected"},
+        {[&] { adapter->registerMsgId(kId, hear("x"), "t", none); },
+         "<ZZNetAdapter | registerMsgId - target must be given"},
+        {[&] { adapter->registerRootMsgId(kId, nullptr, "t", ownerA); },
+         "<ZZNetAdapter | registerRootMsgId - callback must be a function"},
+        {[&] { adapter->unregisterRootMsgId(kId, "t", none); },
+         "<ZZNetAdapter | unregisterRootMsgId - target must be given"},
+        {[&] { adapter->unregisterAllMsgId("t", none); }, "<ZZNetAdapter | unregisterAllMsgId - target must be given"},
+    };
+    for (const auto& misuse : misuses) {
+        try {
+            misuse.call();
+            ADD_FAILURE() << "no assertion error: " << misuse.message;
+        } catch (const rt::AssertionError& error) {
+            EXPECT_STREQ(error.what(), misuse.message);
+        }
+    }
     EXPECT_EQ(bridge->readerCount(kId) + bridge->writerCount(kId) + adapter->msgEntryCount(kId), 0u);
     EXPECT_THAT(calls(), IsEmpty());
 }

@@ -38,7 +38,9 @@ TEST(HexColour, OtherTextsFailNamingTheText)
             ConvertHex2RGBTab(text);
             ADD_FAILURE() << "accepted " << text;
         } catch (const rt::AssertionError& e) {
-            EXPECT_THAT(e.what(), ::testing::HasSubstr("\"" + std::string(text) + "\""));
+            EXPECT_EQ(std::string(e.what()),
+                      "<frameBaseInitialization | ConvertHex2RGBTab - colour \"" + std::string(text)
+                          + "\" is not six hexadecimal digits");
         }
         EXPECT_THROW(ConvertHexToRGB(text), rt::AssertionError) << text;
     }

@@ -3,17 +3,17 @@
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Label.h"
+#include "packages/framebase/Diagnostic.h"
 #include "packages/framebase/LogUtils.h"
-#include "runtime/Error.h"
 
 namespace layer {
 
 void GameSceneView::onCreate()
 {
     const auto cls = rt_.require("app.mediator.TestCase.views.GameView").as<ViewClass>();
-    rt::check(cls != nullptr, "GameSceneView: the game view's module gave no class");
+    check(cls != nullptr, "GameSceneView", "onCreate", "the game view's module gave no class");
     gameView_ = std::dynamic_pointer_cast<GameView>(cls->create(rt_));
-    rt::check(gameView_ != nullptr, "GameSceneView: the game view's class made no game view");
+    check(gameView_ != nullptr, "GameSceneView", "onCreate", "the game view's class made no game view");
     setContentSize(gameView_->getContentSize());
     addChild(gameView_);
     gameView_->addEventListener(GameView::PLAYER_DEAD_EVENT, [this](engine::EventCustom&) { onPlayerDead(); });

@@ -10,11 +10,13 @@
 #include "engine/Animation.h"
 #include "engine/Engine.h"
 #include "engine/LayerColor.h"
+#include "packages/framebase/Diagnostic.h"
 #include "runtime/Error.h"
 
 namespace layer {
 namespace {
 
+constexpr const char* kOwner = "GameView";
 constexpr const char* kModule = "app.mediator.TestCase.views.GameView";
 constexpr float kEnterHoleSeconds = 0.5f;
 constexpr float kEnterHoleScale = 0.3f;
@@ -43,7 +45,7 @@ const GameView::BugLook& GameView::lookOf(std::string_view type)
     for (const BugLook& look : BUG_LOOKS)
         if (look.type == type)
             return look;
-    throw rt::AssertionError("GameView: no bug type '" + std::string(type) + "'");
+    throw rt::AssertionError(diagnostic(kOwner, "lookOf", "no bug type '" + std::string(type) + "'"));
 }
 
 engine::Vec2 GameView::holePosition() const
@@ -128,7 +130,7 @@ void GameView::step(float dt)
 void GameView::addBug()
 {
     const auto cls = rt_.require(kModule).as<GameViewClass>();
-    rt::check(cls != nullptr, "GameView: its module gave no class");
+    check(cls != nullptr, kOwner, "addBug", "its module gave no class");
     const bool spider = rt_.randomInteger(1, 2) == 2;
     auto model = (spider ? cls->spiderModel : cls->antModel)->create(rt_);
     auto bug = BugSprite::create(rt_.engine().director(), std::string(lookOf(model->getType()).image), model);
@@ -199,7 +201,7 @@ rt::Value loadGameView(rt::Runtime& rt)
     const rt::TablePtr registry = manager->getProxyRegistry();
     const auto proxy
         = std::dynamic_pointer_cast<ExampleProxy>(manager->retrieveProxy(detail::registryValue(registry, "EXAMPLE")));
-    rt::check(proxy != nullptr, "GameView: the example proxy is not registered");
+    check(proxy != nullptr, kOwner, "load", "the example proxy is not registered");
     auto cls = std::make_shared<GameViewClass>();
     static_cast<ViewClass&>(*cls) = *defineView<GameView>("GameView");
     cls->antModel = proxy->getBugAntModel();
