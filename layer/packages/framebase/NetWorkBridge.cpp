@@ -9,7 +9,6 @@
 #include "packages/framebase/Diagnostic.h"
 #include "packages/framebase/GlobalObject.h"
 #include "packages/framebase/LogUtils.h"
-#include "runtime/Error.h"
 
 namespace layer {
 namespace {
@@ -260,7 +259,7 @@ rt::Value loadNetWorkBridge(rt::Runtime& rt)
                  }));
     rt.setGlobal("zuzuOnRootMessage", rt::Function([&rt](const rt::ValueList& args) -> rt::ValueList {
                      auto* buffer = args.empty() ? nullptr : dynamic_cast<zz::ZZBuffer*>(args.front().object());
-                     rt::check(buffer != nullptr, "zuzuOnRootMessage: the argument must be a ZZBuffer");
+                     check(buffer != nullptr, kGlobal, "zuzuOnRootMessage", "the argument must be a ZZBuffer");
                      zuzuOnRootMessage(rt, *buffer);
                      return {};
                  }));

@@ -402,7 +402,9 @@ TEST_F(NetWorkBridgeTest, BadArgumentsAtTheEntryPointsAndRegistrations)
     EXPECT_THAT(lines,
                 ElementsAre("<NetWorkBridge | throughRecMsg - parameter is error",
                             "<NetWorkBridge | throughRecMsg - parameter is error"));
-    EXPECT_THROW(rt.global("zuzuOnRootMessage").call({rt::Value(5)}), rt::AssertionError);
+    EXPECT_THAT([&] { rt.global("zuzuOnRootMessage").call({rt::Value(5)}); },
+                ::testing::ThrowsMessage<rt::AssertionError>(
+                    "<NetWorkBridge | zuzuOnRootMessage - the argument must be a ZZBuffer"));
 
     const rt::ObjectPtr none;
     const struct {
