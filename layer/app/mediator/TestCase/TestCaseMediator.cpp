@@ -4,6 +4,7 @@
 
 #include "app/managers/ComponentSupport.h"
 #include "engine/Engine.h"
+#include "packages/framebase/Diagnostic.h"
 #include "runtime/Error.h"
 
 namespace layer {
@@ -28,7 +29,7 @@ void TestCaseMediator::say(std::string_view text) const
 TimerProxy& TestCaseMediator::timers() const
 {
     const auto found = getTimerProxy();
-    rt::check(found != nullptr, "the timer toolkit is not registered");
+    check(found != nullptr, "TestCaseMediator", "timers", "the timer toolkit is not registered");
     return *found;
 }
 

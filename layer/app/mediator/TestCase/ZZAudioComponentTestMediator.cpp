@@ -6,6 +6,7 @@
 #include "app/event/TestCase/TesterEvent.h"
 #include "app/managers/ComponentClass.h"
 #include "engine/Engine.h"
+#include "packages/framebase/Diagnostic.h"
 #include "packages/framebase/LogUtils.h"
 #include "runtime/Error.h"
 
@@ -30,7 +31,7 @@ void ZZAudioComponentTestMediator::onEntry()
     auto object = rt::Table::make();
     objects_.push_back(object);
     const auto audio = std::dynamic_pointer_cast<ZZAudio>(rt_.engine().components().bind(object, ZZAudio::kName));
-    rt::check(audio != nullptr, "the component zzaudio gave no audio component");
+    check(audio != nullptr, "ZZAudioComponentTestMediator", "onEntry", "the component zzaudio gave no audio component");
     audio->playBackgroundMusic(kBackgroundId, true);
 
     TimerProxy& t = timers();

@@ -7,6 +7,7 @@
 #include "app/event/TestCase/TesterEvent.h"
 #include "app/managers/ComponentClass.h"
 #include "engine/Engine.h"
+#include "packages/framebase/Diagnostic.h"
 #include "packages/framebase/LogUtils.h"
 #include "runtime/Error.h"
 
@@ -32,7 +33,8 @@ void ZZTimerComponentTestMediator::onEntry()
         auto object = rt::Table::make();
         objects_.push_back(object);
         auto timers = std::dynamic_pointer_cast<ZZTimer>(rt_.engine().components().bind(object, ZZTimer::kName));
-        rt::check(timers != nullptr, "the component zztimer gave no timer component");
+        check(timers != nullptr, "ZZTimerComponentTestMediator", "onEntry",
+              "the component zztimer gave no timer component");
         return std::make_pair(object, timers);
     };
     const auto once = [this](const std::string& name) {
