@@ -13,6 +13,7 @@
 #include <string_view>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 namespace rt {
 
@@ -124,19 +125,28 @@ public:
     // inserting them one by one out of order moves the array at each step.
     void assign(std::span<value_type> entries)
     {
+        const size_type n = entries.size();
         const auto before = [](const value_type& a, const value_type& b) { return keyBefore(a.first, b.first); };
-        if (!std::is_sorted(entries.begin(), entries.end(), before))
-            std::stable_sort(entries.begin(), entries.end(), before);
-        const auto last
-            = [&](size_type i) { return i + 1 == entries.size() || !sameKey(entries[i].first, entries[i + 1].first); };
+        // Keys out of order are sorted through their indices, so that each
+        // entry moves once, into its place.
+        std::vector<size_type> order;
+        if (!std::is_sorted(entries.begin(), entries.end(), before)) {
+            order.resize(n);
+            for (size_type i = 0; i < n; ++i)
+                order[i] = i;
+            std::stable_sort(order.begin(), order.end(),
+                             [&](size_type a, size_type b) { return keyBefore(entries[a].first, entries[b].first); });
+        }
+        const auto at = [&](size_type i) -> value_type& { return entries[order.empty() ? i : order[i]]; };
+        const auto last = [&](size_type i) { return i + 1 == n || !sameKey(at(i).first, at(i + 1).first); };
         size_type count = 0;
-        for (size_type i = 0; i < entries.size(); ++i)
+        for (size_type i = 0; i < n; ++i)
             count += last(i) ? 1 : 0;
         clear();
         reserve(count);
-        for (size_type i = 0; i < entries.size(); ++i)
+        for (size_type i = 0; i < n; ++i)
             if (last(i))
-                std::construct_at(data_ + size_++, std::move(entries[i]));
+                std::construct_at(data_ + size_++, std::move(at(i)));
     }
     void clear() noexcept
     {
