@@ -8,13 +8,12 @@ namespace {
 
 bool isControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
 
-void appendHex(std::string& out, std::string_view bytes)
+// Each byte as \xHH.
+void appendByteEscapes(std::string& out, std::string_view bytes)
 {
-    for (const char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
         out += "\\x";
-        out += kHexDigits[byte >> 4];
-        out += kHexDigits[byte & 0xF];
+        appendHex(out, bytes.substr(i, 1));
     }
 }
 
@@ -33,8 +32,8 @@ void appendEscaped(std::string& out, std::string_view text, bool quoted)
             out += "\\r";
         } else if (c.value == '\t') {
             out += "\\t";
-        } else if (isControl(c.value) || (c.value == utf8::kReplacement && c.length == 1)) {
-            appendHex(out, bytes);
+        } else if (isControl(c.value) || c.malformed()) {
+            appendByteEscapes(out, bytes);
         } else {
             out += bytes;
         }

@@ -42,6 +42,7 @@ public:
     explicit Inner(ListView& list) : list_(&list) {}
     bool pending() const { return isChildLayoutPending(); }
     void setPending(bool pending) { setChildLayoutPending(pending); }
+    void settle() { settleChildLayout(); }
     void detach()
     {
         list_ = nullptr;
@@ -50,10 +51,7 @@ public:
     void setContentSize(Size size) override
     {
         // The pending placement is for the size the list gave it.
-        if (pending()) {
-            setChildLayoutPending(false);
-            layOutChildren();
-        }
+        settle();
         Node::setContentSize(size);
     }
 
@@ -231,10 +229,7 @@ void ListView::placeItems()
 
 void ListView::setInnerContainerSize(Size size)
 {
-    if (inner().pending()) {
-        inner().setPending(false);
-        placeItems();
-    }
+    inner().settle();
     resizeInner(size);
 }
 

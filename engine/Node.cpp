@@ -113,9 +113,7 @@ void Node::removeChild(const std::shared_ptr<Node>& child)
         return;
     }
     // A child leaves where the pending layout puts it.
-    if (childLayoutPending_) {
-        runChildLayout();
-    }
+    settleChildLayout();
     // `child` may refer to the slot that is erased below.
     std::shared_ptr<Node> keep = child;
     auto it = std::find(children_.begin(), children_.end(), keep);
@@ -141,9 +139,7 @@ void Node::removeFromParent()
 
 void Node::removeAllChildren()
 {
-    if (childLayoutPending_) {
-        runChildLayout();
-    }
+    settleChildLayout();
     std::vector<std::shared_ptr<Node>> old;
     old.swap(children_);
     childrenDirty_ = false;

@@ -226,6 +226,12 @@ protected:
     // runs layOutChildren, so what is observed is what an eager layout gives.
     void setChildLayoutPending(bool pending) { childLayoutPending_ = pending; }
     bool isChildLayoutPending() const { return childLayoutPending_; }
+    // Runs the pending layout now, if there is one.
+    void settleChildLayout()
+    {
+        if (childLayoutPending_)
+            runChildLayout();
+    }
     virtual void layOutChildren() {}
 
     // describe() in parts: type, name, tag, z, position, size, hidden, scale,

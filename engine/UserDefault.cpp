@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/FileUtils.h"
+#include "engine/HexDigit.h"
 #include "engine/Json.h"
 #include "engine/Utf8.h"
 
@@ -38,14 +39,8 @@ nlohmann::json stored(const std::string& value)
     if (utf8::isValid(value)) {
         return value;
     }
-    constexpr std::string_view digits = "0123456789abcdef";
     std::string hex;
-    hex.reserve(2 * value.size());
-    for (const char c : value) {
-        const auto byte = static_cast<unsigned char>(c);
-        hex += digits[byte >> 4];
-        hex += digits[byte & 0x0F];
-    }
+    appendHex(hex, value);
     return nlohmann::json{{kHexKey, std::move(hex)}};
 }
 
@@ -62,12 +57,12 @@ std::optional<std::string> fromHex(const nlohmann::json& value)
     }
     std::string bytes(hex.size() / 2, '\0');
     for (std::size_t i = 0; i < bytes.size(); ++i) {
-        unsigned byte = 0;
-        const auto [ptr, ec] = std::from_chars(hex.data() + 2 * i, hex.data() + 2 * i + 2, byte, 16);
-        if (ec != std::errc() || ptr != hex.data() + 2 * i + 2) {
+        const int high = hexDigitValue(hex[2 * i]);
+        const int low = hexDigitValue(hex[2 * i + 1]);
+        if (high < 0 || low < 0) {
             return std::nullopt;
         }
-        bytes[i] = static_cast<char>(byte);
+        bytes[i] = static_cast<char>(high << 4 | low);
     }
     return bytes;
 }

@@ -48,7 +48,7 @@ bool isValid(std::string_view text)
 {
     for (std::size_t at = 0; at < text.size();) {
         const CodePoint c = codePointAt(text, at);
-        if (c.value == kReplacement && c.length == 1) {
+        if (c.malformed()) {
             return false;
         }
         at += c.length;

@@ -16,6 +16,9 @@ struct CodePoint {
     char32_t value = 0;
     std::size_t offset = 0;  // of its first byte
     std::size_t length = 1;  // bytes
+
+    // A byte that starts no well-formed sequence.
+    bool malformed() const { return value == kReplacement && length == 1; }
 };
 
 // The code point whose first byte is at `at` (below the text's size).

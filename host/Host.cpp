@@ -82,7 +82,7 @@ void CallLog::record(std::string line)
 void CallLog::record(std::string text, std::vector<std::uint8_t> bytes)
 {
     if (observer_) {
-        appendHex(text, bytes);
+        engine::appendHex(text, bytes);
         record(std::move(text));
         return;
     }
@@ -94,7 +94,7 @@ void CallLog::record(std::string text, std::vector<std::uint8_t> bytes)
 const std::vector<std::string>& CallLog::lines() const
 {
     for (const auto& entry : unwritten_)
-        appendHex(lines_[entry.line], entry.bytes);
+        engine::appendHex(lines_[entry.line], entry.bytes);
     unwritten_.clear();
     return lines_;
 }

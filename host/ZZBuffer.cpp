@@ -146,7 +146,7 @@ std::shared_ptr<ZZBuffer> ZZBuffer::readData(std::size_t n)
 std::string ZZBuffer::toHex() const
 {
     std::string hex;
-    appendHex(hex, bytes_);
+    engine::appendHex(hex, bytes_);
     return hex;
 }
 
@@ -157,16 +157,6 @@ std::vector<std::uint8_t> ZZBuffer::takeBytes()
     readIndex_ = 0;
     mark_ = 0;
     return taken;
-}
-
-void appendHex(std::string& out, std::span<const std::uint8_t> bytes)
-{
-    std::size_t at = out.size();
-    out.resize(at + bytes.size() * 2);
-    for (const std::uint8_t byte : bytes) {
-        out[at++] = engine::kHexDigits[byte >> 4];
-        out[at++] = engine::kHexDigits[byte & 0xF];
-    }
 }
 
 }  // namespace zz

@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -66,8 +65,5 @@ private:
 };
 
 using ZZBufferPtr = std::shared_ptr<ZZBuffer>;
-
-// Appends the bytes to `out` in lower-case hexadecimal, two digits a byte.
-void appendHex(std::string& out, std::span<const std::uint8_t> bytes);
 
 }  // namespace zz

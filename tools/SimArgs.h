@@ -27,5 +27,10 @@ inline std::string brief(std::string_view text)
 {
     return engine::escapeText(engine::utf8::shortened(text, kMaxQuoted));
 }
+// The same text in double quotes, as the dump shows texts.
+inline std::string briefQuoted(std::string_view text)
+{
+    return engine::quoteForDump(engine::utf8::shortened(text, kMaxQuoted));
+}
 
 }  // namespace hallsim

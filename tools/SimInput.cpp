@@ -8,7 +8,6 @@
 #include "engine/Button.h"
 #include "engine/Director.h"
 #include "engine/EditBox.h"
-#include "engine/EscapedText.h"
 #include "engine/EventListenerKeyboard.h"
 #include "engine/Label.h"
 #include "engine/TextField.h"
@@ -168,7 +167,7 @@ std::string tap(engine::Director& director, std::string_view text)
         }
         const auto named = scene ? findNamed(*scene, name) : nullptr;
         if (!named) {
-            return "tap: no visible node named " + engine::quoteForDump(brief(name));
+            return "tap: no visible node named " + briefQuoted(name);
         }
         touchCentre(director, *named);
         return {};
@@ -181,7 +180,7 @@ std::string tap(engine::Director& director, std::string_view text)
         target = findLabel(*scene, text);
     }
     if (!target) {
-        return "tap: no visible node with text " + engine::quoteForDump(engine::utf8::shortened(text, kMaxQuoted));
+        return "tap: no visible node with text " + briefQuoted(text);
     }
     touchCentre(director, *target);
     return {};

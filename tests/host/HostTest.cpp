@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/HexDigit.h"
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -109,7 +111,7 @@ TEST(HostTest, SentLinesRollOutUnreadAndTheObserverHearsThemWhole)
         std::string want = "line " + std::to_string(i);
         if (i % 2 == 0) {
             want = "send ";
-            zz::appendHex(want, std::vector<std::uint8_t>{static_cast<std::uint8_t>(i & 0xFF)});
+            engine::appendHex(want, std::vector<std::uint8_t>{static_cast<std::uint8_t>(i & 0xFF)});
         }
         ASSERT_EQ(lines[k], want) << "line " << k;
     }

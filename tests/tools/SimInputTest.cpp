@@ -160,6 +160,8 @@ TEST_F(SimInputTest, TapByNameTouchesTheCentreOfTheFrontMostVisibleNode)
     EXPECT_EQ(log, (std::vector<std::string>{"btnClose", "btnClose", "strip 850,520"}));
 
     EXPECT_EQ(hallsim::tap(director, "#nothing"), "tap: no visible node named \"nothing\"");
+    // Escaped once, as the dump would show the name.
+    EXPECT_EQ(hallsim::tap(director, "#a\x1b\"b"), "tap: no visible node named \"a\\x1b\\\"b\"");
     EXPECT_EQ(hallsim::tap(director, "#"), "usage: tap #NAME");
 }
 

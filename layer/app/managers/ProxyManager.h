@@ -44,9 +44,10 @@ std::shared_ptr<P> registeredProxy(const rt::Runtime& rt, std::string_view key)
 {
     const auto manager = rt.globalObject<ProxyManager>("ProxyMgr");
     const rt::TablePtr registry = manager ? manager->getProxyRegistry() : nullptr;
-    if (!registry || !registry->get(key).isText())
+    if (!registry)
         return nullptr;
-    return std::dynamic_pointer_cast<P>(manager->retrieveProxy(registry->get(key)));
+    const rt::Value& name = registry->get(key);
+    return name.isText() ? std::dynamic_pointer_cast<P>(manager->retrieveProxy(name)) : nullptr;
 }
 
 // Module "app.managers.ProxyManager": creates the global `ProxyMgr` when absent.
