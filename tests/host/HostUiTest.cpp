@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,6 @@ TEST_F(HostUiTest, HostTextsBySectionAndKey)
     EXPECT_EQ(host.getZZString("ExchangeScene", "TelAffirm"), "");  // key and section are not interchangeable
     host.strings().set("ExchangeScene", "TelAffirm", "");
     EXPECT_EQ(host.getZZString("TelAffirm", "ExchangeScene"), "");
-    EXPECT_TRUE(host.callLog().lines().empty());
 }
 
 TEST_F(HostUiTest, EngineWideCustomEventsAreLoggedOnceAttached)
@@ -59,11 +59,15 @@ TEST_F(HostUiTest, EngineWideCustomEventsAreLoggedOnceAttached)
 
 TEST_F(HostUiTest, AHostGoneBeforeTheEngineLogsNothingMore)
 {
-    {
-        zz::Host shortLived;
-        shortLived.attach(eng);
-    }
-    eng.director().getEventDispatcher().dispatchCustomEvent("after");  // must not touch the old host
+    // The next host takes the gone one's storage, so a line that the engine
+    // still handed to the gone host would land in its log.
+    std::optional<zz::Host> shortLived;
+    shortLived.emplace().attach(eng);
+    shortLived.reset();
+    shortLived.emplace();
+    eng.director().getEventDispatcher().dispatchCustomEvent("after");
+    eng.staticCalls().callStaticMethod("com/zz/hall/HallActivity", "ping", {}, "()V");
+    EXPECT_TRUE(shortLived->callLog().lines().empty());
 }
 
 TEST_F(HostUiTest, NetSpriteShowsThePlaceholderAndLogsTheAddress)

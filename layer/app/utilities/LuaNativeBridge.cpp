@@ -65,6 +65,7 @@ void LuaNativeBridge::callAudioRecordStart()
 
 void LuaNativeBridge::callAudioRecordStop(StopCallback stop)
 {
+    check(static_cast<bool>(stop), kOwner, "callAudioRecordStop", "stop is empty");
     if (!shared_->onAndroid())
         return;
     rt::Runtime& rt = rt_;
@@ -73,8 +74,7 @@ void LuaNativeBridge::callAudioRecordStop(StopCallback stop)
             return {};
         const std::string path = args[0].toString();
         cclog(rt, "%s", diagnostic(kOwner, "callAudioRecordStop", "record success -> " + path));
-        if (stop)
-            stop(path);
+        stop(path);
         return {};
     };
     logOutcome("callAudioRecordStop",

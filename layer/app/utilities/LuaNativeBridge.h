@@ -34,7 +34,8 @@ public:
 
     // Starts a recording for the signed-in user.
     void callAudioRecordStart();
-    // Stops it; the Java side calls back with the file's path, which goes to `stop`.
+    // Stops it; the Java side calls back with the file's path, which goes to
+    // `stop`. An empty `stop` fails an assertion, on every platform.
     void callAudioRecordStop(StopCallback stop);
     void callPlayAudio(std::string_view voiceName);
     // The recording's amplitude; the failure value when the call fails.

@@ -165,6 +165,7 @@ void dumpInfo(rt::Runtime& rt, const rt::Value& value, std::string_view descript
 KeyboardListenerPtr bindKeyboardEventWithSceneGraph(rt::Runtime& rt, KeyboardCallback callback,
                                                     const std::shared_ptr<engine::Node>& node)
 {
+    check(static_cast<bool>(callback), "zzutils", "bindKeyboardEventWithSceneGraph", "callback is empty");
     check(node != nullptr, "zzutils", "bindKeyboardEventWithSceneGraph", "node is null");
     auto listener = keyboardListener(std::move(callback));
     dispatcher(rt).addEventListenerWithSceneGraphPriority(listener, node);
@@ -174,18 +175,21 @@ KeyboardListenerPtr bindKeyboardEventWithSceneGraph(rt::Runtime& rt, KeyboardCal
 KeyboardListenerPtr bindKeyboardPressedEventWithSceneGraph(rt::Runtime& rt, KeyCallback callback,
                                                            const std::shared_ptr<engine::Node>& node)
 {
+    check(static_cast<bool>(callback), "zzutils", "bindKeyboardPressedEventWithSceneGraph", "callback is empty");
     return bindKeyboardEventWithSceneGraph(rt, onlyOn(KeyboardEventKind::Pressed, std::move(callback)), node);
 }
 
 KeyboardListenerPtr bindKeyboardReleasedEventWithSceneGraph(rt::Runtime& rt, KeyCallback callback,
                                                             const std::shared_ptr<engine::Node>& node)
 {
+    check(static_cast<bool>(callback), "zzutils", "bindKeyboardReleasedEventWithSceneGraph", "callback is empty");
     return bindKeyboardEventWithSceneGraph(rt, onlyOn(KeyboardEventKind::Released, std::move(callback)), node);
 }
 
 KeyboardListenerPtr bindKeyboardEventWithFixedPriority(rt::Runtime& rt, KeyboardCallback callback,
                                                        const rt::Value& priority)
 {
+    check(static_cast<bool>(callback), "zzutils", "bindKeyboardEventWithFixedPriority", "callback is empty");
     const int fixed = roundedPriority(priority);
     check(fixed != 0, "zzutils", "bindKeyboardEventWithFixedPriority", "the priority must not round to 0");
     auto listener = keyboardListener(std::move(callback));
@@ -196,12 +200,14 @@ KeyboardListenerPtr bindKeyboardEventWithFixedPriority(rt::Runtime& rt, Keyboard
 KeyboardListenerPtr bindKeyboardPressedEventWithFixedPriority(rt::Runtime& rt, KeyCallback callback,
                                                               const rt::Value& priority)
 {
+    check(static_cast<bool>(callback), "zzutils", "bindKeyboardPressedEventWithFixedPriority", "callback is empty");
     return bindKeyboardEventWithFixedPriority(rt, onlyOn(KeyboardEventKind::Pressed, std::move(callback)), priority);
 }
 
 KeyboardListenerPtr bindKeyboardReleasedEventWithFixedPriority(rt::Runtime& rt, KeyCallback callback,
                                                                const rt::Value& priority)
 {
+    check(static_cast<bool>(callback), "zzutils", "bindKeyboardReleasedEventWithFixedPriority", "callback is empty");
     return bindKeyboardEventWithFixedPriority(rt, onlyOn(KeyboardEventKind::Released, std::move(callback)), priority);
 }
 

@@ -49,7 +49,8 @@ std::int64_t timeDiffWithPrecision(const rt::Value& time1, const rt::Value& time
 void dumpInfo(rt::Runtime& rt, const rt::Value& value, std::string_view description = "<var>", int nesting = 3,
               const std::source_location& where = std::source_location::current());
 
-// Keyboard listeners on the engine-wide event dispatcher.
+// Keyboard listeners on the engine-wide event dispatcher; an empty callback
+// fails an assertion and binds nothing.
 enum class KeyboardEventKind { Pressed, Released };
 using KeyboardCallback = std::function<void(KeyboardEventKind kind, engine::KeyCode key, engine::Event& event)>;
 using KeyCallback = std::function<void(engine::KeyCode key, engine::Event& event)>;

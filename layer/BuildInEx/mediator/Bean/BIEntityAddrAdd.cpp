@@ -5,6 +5,7 @@
 #include "BuildInEx/mediator/Bean/BIExUi.h"
 #include "BuildInEx/mediator/BuildInExScene.h"
 #include "engine/Engine.h"
+#include "packages/framebase/Diagnostic.h"
 
 namespace layer {
 namespace {
@@ -16,6 +17,7 @@ constexpr char kStripImage[] = "BuildInEx/Input3.png";
 
 void listenForBackKey(rt::Runtime& rt, const std::shared_ptr<engine::Node>& node, std::function<void()> onBack)
 {
+    check(static_cast<bool>(onBack), "BIEntityAddrAdd", "listenForBackKey", "onBack is empty");
     auto listener = engine::EventListenerKeyboard::create();
     listener->onKeyReleased = [onBack = std::move(onBack)](engine::KeyCode key, engine::Event& event) {
         if (key != engine::KeyCode::Back)

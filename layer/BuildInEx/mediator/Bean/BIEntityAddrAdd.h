@@ -54,6 +54,7 @@ private:
 
 // The release of the back key on the engine-wide dispatcher, tied to `node`'s
 // place in the scene graph: stops the event's propagation, then runs `onBack`.
+// An empty `onBack` fails an assertion.
 void listenForBackKey(rt::Runtime& rt, const std::shared_ptr<engine::Node>& node, std::function<void()> onBack);
 
 }  // namespace layer

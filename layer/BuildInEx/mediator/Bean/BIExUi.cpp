@@ -7,6 +7,7 @@
 #include "app/event/CommonEvent.h"
 #include "app/managers/ZZFacade.h"
 #include "engine/Engine.h"
+#include "packages/framebase/Diagnostic.h"
 #include "packages/framebase/HostStrings.h"
 
 namespace layer::biex {
@@ -92,6 +93,7 @@ std::shared_ptr<engine::Button> imageButton(rt::Runtime& rt, std::string_view im
                                             std::function<void(const std::shared_ptr<engine::Button>&)> onClick,
                                             std::string_view disabledImage)
 {
+    check(static_cast<bool>(onClick), "BuildInEx", "imageButton", "onClick is empty");
     auto button = engine::Button::create(rt.engine().director(), image, image, disabledImage);
     if (!button)
         missingImage(disabledImage.empty() ? image : std::string(image) + "\" or \"" + std::string(disabledImage));
@@ -104,7 +106,7 @@ std::shared_ptr<engine::Button> imageButton(rt::Runtime& rt, std::string_view im
                 sender->setColor(kWhite);
         });
     button->addClickEventListener([onClick = std::move(onClick)](const std::shared_ptr<engine::Widget>& sender) {
-        if (auto pressed = std::dynamic_pointer_cast<engine::Button>(sender); pressed && onClick)
+        if (auto pressed = std::dynamic_pointer_cast<engine::Button>(sender))
             onClick(pressed);
     });
     return button;
@@ -139,16 +141,13 @@ std::shared_ptr<engine::EditBox> inputBox(rt::Runtime& rt, engine::Size size, co
 void AnswerWait::begin(rt::Runtime& rt, const std::shared_ptr<const engine::Node>& owner,
                        std::function<void()> onTimeout)
 {
+    check(static_cast<bool>(onTimeout), "AnswerWait", "begin", "onTimeout is empty");
     if (waiting_)
         return;
     loadingMgr(rt)->show();
     waiting_ = true;
     timeout_ = rt.engine().director().getScheduler().scheduleOnce(
-        [onTimeout = std::move(onTimeout)](float) {
-            if (onTimeout)
-                onTimeout();
-        },
-        kAnswerTimeoutSeconds, owner);
+        [onTimeout = std::move(onTimeout)](float) { onTimeout(); }, kAnswerTimeoutSeconds, owner);
 }
 
 void AnswerWait::end(rt::Runtime& rt)

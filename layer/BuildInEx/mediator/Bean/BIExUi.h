@@ -79,8 +79,8 @@ std::shared_ptr<engine::Sprite> sprite(rt::Runtime& rt, std::string_view path);
 std::shared_ptr<engine::Scale9Sprite> scale9Sprite(rt::Runtime& rt, std::string_view path, engine::Rect capInsets);
 
 // An image button with the tag; pressed, it shows its image tinted grey
-// (0xbe, 0xbe, 0xbe). `onClick` gets the button. A missing image throws
-// MissingImage.
+// (0xbe, 0xbe, 0xbe). `onClick` gets the button; an empty one fails an
+// assertion. A missing image throws MissingImage.
 std::shared_ptr<engine::Button> imageButton(rt::Runtime& rt, std::string_view image, int tag,
                                             std::function<void(const std::shared_ptr<engine::Button>&)> onClick,
                                             std::string_view disabledImage = {});
@@ -112,7 +112,8 @@ public:
     AnswerWait& operator=(const AnswerWait&) = delete;
 
     bool waiting() const { return waiting_; }
-    // Raises the counter and starts the time-out, tied weakly to `owner`.
+    // Raises the counter and starts the time-out, tied weakly to `owner`; an
+    // empty `onTimeout` fails an assertion.
     void begin(rt::Runtime& rt, const std::shared_ptr<const engine::Node>& owner, std::function<void()> onTimeout);
     // Lowers the counter and stops the time-out; nothing when not waiting.
     void end(rt::Runtime& rt);

@@ -1,5 +1,7 @@
 #include "app/mediator/AuctionScene/AuctionButtonAction.h"
 
+#include "packages/framebase/Diagnostic.h"
+
 namespace layer {
 namespace {
 
@@ -25,6 +27,7 @@ void AuctionButtonAction::build() { buildUis(layout()); }
 
 void AuctionButtonAction::setBtnCallBack(engine::Widget::ClickListener callback)
 {
+    check(static_cast<bool>(callback), "AuctionButtonAction", "setBtnCallBack", "callback is empty");
     if (auto button = uiAs<engine::Widget>("btn"))
         button->addClickEventListener(std::move(callback));
 }

@@ -14,7 +14,8 @@ class AuctionButtonAction : public AuctionLayer {
 public:
     const char* typeName() const override { return "AuctionButtonAction"; }
 
-    // `callback` hears the button's clicks, with the button.
+    // `callback` hears the button's clicks, with the button; an empty one
+    // fails an assertion.
     void setBtnCallBack(engine::Widget::ClickListener callback);
     const rt::TablePtr& getData() const { return data_; }
 

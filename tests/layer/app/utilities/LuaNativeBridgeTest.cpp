@@ -6,6 +6,7 @@
 #include "app/utilities/LuaNativeBridge.h"
 #include "app/utilities/init.h"
 #include "layer/app/utilities/NativeBridgeFixture.h"
+#include "runtime/Error.h"
 
 namespace {
 
@@ -93,6 +94,11 @@ TEST_F(LuaNativeBridgeTest, TheStopCallbackPassesOnlyAPath)
     EXPECT_TRUE(lines.empty());
     calls.callBack(kVoice, "audioPlay", {"success"});
     EXPECT_EQ(lines, (Lines{"<LuaNativeBridge | callPlayAudio - play success"}));
+
+    // An empty callback is refused before anything is called.
+    const Lines before = javaCalls();
+    EXPECT_THROW(bridge->callAudioRecordStop({}), rt::AssertionError);
+    EXPECT_EQ(javaCalls(), before);
 }
 
 TEST_F(LuaNativeBridgeTest, AFailedCallIsLoggedAndTheReportStillEnds)

@@ -39,8 +39,10 @@ TEST(ProblemListTest, ReportsTheFirstTenLinesThenTheCountOfTheRest)
         {2, {"f.json: p1", "f.json: p2"}},
         {10, ten},
         {11, withTen("… and 1 more problem in f.json")},
+        {110, withTen("… and 100 more problems in f.json")},
         {1'010, withTen("… and 1,000 more problems in f.json")},
         {100'000, withTen("… and 99,990 more problems in f.json")},
+        {100'010, withTen("… and 100,000 more problems in f.json")},
         {1'000'010, withTen("… and 1,000,000 more problems in f.json")},
     };
     for (const auto& c : cases)

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -186,6 +187,59 @@ TEST_F(ZzutilsTest, FixedPriorityBindersHearTheirKindWithTheEvent)
             << zero.toString();
         director.injectKey(KeyCode::Back, true);
         EXPECT_TRUE(heard.empty()) << zero.toString();
+    }
+}
+
+// An empty callback is refused when it is bound, so that no key ever reaches
+// it and the listeners behind it go on hearing every key.
+TEST_F(ZzutilsTest, AnEmptyKeyCallbackIsRefusedAndBindsNothing)
+{
+    auto scene = engine::Scene::create();
+    engine.director().runWithScene(scene);
+    auto node = engine::Node::create();
+    scene->addChild(node);
+    const struct {
+        const char* binder;
+        std::function<void()> bindEmpty;
+    } cases[] = {
+        {"bindKeyboardEventWithSceneGraph",
+         [&] { layer::bindKeyboardEventWithSceneGraph(rt, layer::KeyboardCallback(), node); }},
+        {"bindKeyboardPressedEventWithSceneGraph",
+         [&] { layer::bindKeyboardPressedEventWithSceneGraph(rt, layer::KeyCallback(), node); }},
+        {"bindKeyboardReleasedEventWithSceneGraph",
+         [&] { layer::bindKeyboardReleasedEventWithSceneGraph(rt, layer::KeyCallback(), node); }},
+        {"bindKeyboardEventWithFixedPriority",
+         [&] { layer::bindKeyboardEventWithFixedPriority(rt, layer::KeyboardCallback(), 1); }},
+        {"bindKeyboardPressedEventWithFixedPriority",
+         [&] { layer::bindKeyboardPressedEventWithFixedPriority(rt, layer::KeyCallback(), 1); }},
+        {"bindKeyboardReleasedEventWithFixedPriority",
+         [&] { layer::bindKeyboardReleasedEventWithFixedPriority(rt, layer::KeyCallback(), 1); }},
+    };
+    auto& director = engine.director();
+    const auto keyListeners = [&] {
+        return director.getEventDispatcher().listenerCount(engine::EventListenerKeyboard::kListenerId);
+    };
+    const std::size_t bound = keyListeners();
+    for (const auto& c : cases) {
+        try {
+            c.bindEmpty();
+            ADD_FAILURE() << c.binder << " bound an empty callback";
+        } catch (const rt::AssertionError& error) {
+            EXPECT_EQ(std::string(error.what()), std::string("<zzutils | ") + c.binder + " - callback is empty");
+        }
+        EXPECT_EQ(keyListeners(), bound) << c.binder;
+
+        // Behind the node's listeners and those of priority 1.
+        std::vector<std::string> heard;
+        auto after = layer::bindKeyboardEventWithFixedPriority(
+            rt, [&](KeyboardEventKind kind, KeyCode, engine::Event&) {
+                heard.push_back(kind == KeyboardEventKind::Pressed ? "pressed" : "released");
+            },
+            2);
+        EXPECT_NO_THROW(director.injectKey(KeyCode::Back, true)) << c.binder;
+        EXPECT_NO_THROW(director.injectKey(KeyCode::Back, false)) << c.binder;
+        EXPECT_EQ(heard, (std::vector<std::string>{"pressed", "released"})) << c.binder;
+        layer::unbindKeyboardListener(rt, after);
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <source_location>
 #include <string>
 
 #include "packages/framebase/Diagnostic.h"
@@ -16,6 +17,18 @@ TEST(DiagnosticTest, LinesAndFailedChecksTakeTheOwnerMethodTextShape)
         FAIL() << "no assertion error";
     } catch (const rt::AssertionError& error) {
         EXPECT_EQ(std::string(error.what()).rfind("<ToolCom | setNodeGray - node is null", 0), 0u) << error.what();
+    }
+}
+
+TEST(DiagnosticTest, AFailedCheckIsTracedFromItsCaller)
+{
+    const std::string caller = std::source_location::current().function_name();
+    const int line = __LINE__ + 2;
+    try {
+        layer::check(false, "ToolCom", "setNodeGray", "node is null");
+        FAIL() << "no assertion error";
+    } catch (const rt::AssertionError& error) {
+        EXPECT_EQ(error.trace(), "stack traceback:\n\tDiagnosticTest.cpp:" + std::to_string(line) + ": in " + caller);
     }
 }
 

@@ -151,6 +151,11 @@ TEST_F(AuctionSceneShellTest, TheActionButtonHandsItsClicksToTheCallback)
     EXPECT_EQ(clicked[0], action->ui("btn"));
     EXPECT_EQ(action->ui("btn")->getAnchorPoint(), (engine::Vec2{0, 0}));
     EXPECT_EQ(action->ui("btn")->getPosition(), (engine::Vec2{0, 0}));
+
+    // An empty callback is refused and the button keeps the one it has.
+    EXPECT_THROW(action->setBtnCallBack({}), rt::AssertionError);
+    tap(action->ui("btn"));
+    EXPECT_EQ(clicked.size(), 2u);
 }
 
 TEST_F(AuctionSceneShellTest, WithoutTheRegistryKeyTheScreensDoNotLoad)
