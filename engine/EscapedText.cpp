@@ -17,12 +17,16 @@ void appendByteEscapes(std::string& out, std::string_view bytes)
     }
 }
 
-void appendEscaped(std::string& out, std::string_view text, bool quoted)
+// Appends the escaped text while it fits in `room` more bytes; false, with
+// nothing of the piece that did not fit, when it was cut.
+bool appendEscaped(std::string& out, std::string_view text, bool quoted, std::size_t room)
 {
+    const std::size_t start = out.size();
     for (std::size_t at = 0; at < text.size();) {
         const utf8::CodePoint c = utf8::codePointAt(text, at);
         const std::string_view bytes = text.substr(at, c.length);
         at += c.length;
+        const std::size_t before = out.size();
         if (c.value == '\\' || (quoted && c.value == '"')) {
             out += '\\';
             out += bytes;
@@ -37,7 +41,12 @@ void appendEscaped(std::string& out, std::string_view text, bool quoted)
         } else {
             out += bytes;
         }
+        if (out.size() - start > room) {
+            out.resize(before);
+            return false;
+        }
     }
+    return true;
 }
 
 }  // namespace
@@ -46,17 +55,28 @@ std::string escapeText(std::string_view text)
 {
     std::string out;
     out.reserve(text.size());
-    appendEscaped(out, text, false);
+    appendEscaped(out, text, false, std::string::npos);
     return out;
 }
 
 std::string quoteForDump(std::string_view text)
 {
-    std::string out = "\"";
+    std::string out;
     out.reserve(text.size() + 2);
-    appendEscaped(out, text, true);
-    out += '"';
+    appendQuoted(out, text, std::string::npos);
     return out;
+}
+
+bool appendQuoted(std::string& out, std::string_view text, std::size_t maxBytes)
+{
+    if (maxBytes == 0)
+        return false;
+    const std::size_t start = out.size();
+    out += '"';
+    if (!appendEscaped(out, text, true, maxBytes - 1) || out.size() - start == maxBytes)
+        return false;
+    out += '"';
+    return true;
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/Json.h"
 
+#include "engine/EscapedText.h"
+
 namespace engine {
 namespace {
 
@@ -67,13 +69,11 @@ public:
         }
         out_.append(piece);
     }
+    // A text in quotes, escaped as every outside text that is printed; a cut
+    // ends after a whole escape or character.
     void putString(const std::string& text)
     {
-        // Only as much of a long text as can show; a cut inside a UTF-8
-        // sequence is replaced, not refused.
-        const std::string head = text.substr(0, limit_ + 1);
-        put(json(head).dump(-1, ' ', false, json::error_handler_t::replace));
-        if (head.size() < text.size())
+        if (!cut_ && !appendQuoted(out_, text, limit_ - out_.size()))
             cut_ = true;
     }
     // Each level writes a bracket before it goes deeper, so the depth of

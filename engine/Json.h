@@ -25,8 +25,10 @@ struct JsonParse {
 JsonParse parseJson(std::string_view text, int maxDepth = kMaxJsonDepth);
 
 // The value's type and the first bytes of its compact text, for messages:
-// "number 5", "array [[[[[[[[[[...". Time and stack stay bounded by
-// `maxBytes` however large or deep the value is.
+// "number 5", "array [[[[[[[[[[...". Texts are quoted as the dump quotes
+// them (engine::quoteForDump), and the cut never splits an escape or a
+// character. Time and stack stay bounded by `maxBytes` however large or deep
+// the value is.
 std::string describeJson(const nlohmann::json& value, std::size_t maxBytes = 40);
 
 }  // namespace engine

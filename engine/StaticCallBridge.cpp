@@ -61,7 +61,7 @@ StaticCallBridge::Result StaticCallBridge::callStaticMethod(std::string_view cla
                                                             const rt::ValueList& args, std::string_view signature)
 {
     std::string line = "java ";
-    line += className;
+    line += escapeText(className);  // a host value, the activity's class path
     line += '.';
     line += methodName;
     line += ' ';

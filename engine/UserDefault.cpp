@@ -32,6 +32,7 @@ bool parseWhole(std::string_view text, T& out)
 }
 
 constexpr std::string_view kHexKey = "hex";
+constexpr std::string_view kByteKeysName = "keys that are not UTF-8";
 
 // A value as the file stores it: UTF-8 text as it stands, other bytes as {"hex": …}.
 nlohmann::json stored(const std::string& value)
@@ -65,6 +66,19 @@ std::optional<std::string> fromHex(const nlohmann::json& value)
         bytes[i] = static_cast<char>(high << 4 | low);
     }
     return bytes;
+}
+
+// A member's value as text: a text as it stands, a number or boolean as its
+// JSON text, a {"hex": …} value as its bytes; nothing for anything else.
+std::optional<std::string> textOf(const nlohmann::json& value)
+{
+    if (value.is_string()) {
+        return value.get<std::string>();
+    }
+    if (value.is_number() || value.is_boolean()) {
+        return value.dump();
+    }
+    return fromHex(value);
 }
 
 // Writes `data` as the whole file at `path` and flushes it to the disk.
@@ -110,14 +124,18 @@ bool UserDefault::load()
         return false;
     }
     for (const auto& [key, value] : parsed.value->items()) {
-        if (value.is_string()) {
-            values_.emplace(key, value.get<std::string>());
-        } else if (value.is_number() || value.is_boolean()) {
-            values_.emplace(key, value.dump());
-        } else if (value.is_object()) {
-            if (std::optional<std::string> bytes = fromHex(value)) {
-                values_.emplace(key, std::move(*bytes));
+        if (value.is_array()) {
+            // The entries whose keys are not UTF-8, as [{"hex": key}, value] pairs.
+            for (const auto& pair : value) {
+                std::optional<std::string> bytes
+                    = pair.is_array() && pair.size() == 2 ? fromHex(pair[0]) : std::nullopt;
+                std::optional<std::string> entry = bytes ? textOf(pair[1]) : std::nullopt;
+                if (entry) {
+                    values_.emplace(std::move(*bytes), std::move(*entry));
+                }
             }
+        } else if (std::optional<std::string> entry = textOf(value)) {
+            values_.emplace(key, std::move(*entry));
         }
     }
     return true;
@@ -236,11 +254,23 @@ void UserDefault::save() const
         return;
     }
     nlohmann::json doc = nlohmann::json::object();
+    nlohmann::json byteKeys = nlohmann::json::array();
     for (const auto& [key, value] : values_) {
-        doc[key] = stored(value);
+        if (utf8::isValid(key)) {
+            doc[key] = stored(value);
+        } else {
+            byteKeys.push_back(nlohmann::json::array({stored(key), stored(value)}));
+        }
     }
-    // Keys are written as UTF-8: an invalid byte of a key becomes U+FFFD.
-    const std::string text = doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (!byteKeys.empty()) {
+        // Under a name that no key of UTF-8 takes.
+        std::string name(kByteKeysName);
+        while (doc.contains(name)) {
+            name += '+';
+        }
+        doc[name] = std::move(byteKeys);
+    }
+    const std::string text = doc.dump(2);
     std::error_code ec;
     if (file_.has_parent_path()) {
         fs::create_directories(file_.parent_path(), ec);

@@ -4,7 +4,11 @@
 // The file is one object from key to text. A text that is not UTF-8 is stored
 // as an object of one member, {"hex": "c3ff"}: its bytes in lowercase
 // hexadecimal, two digits each, so every value reads back byte for byte.
-// Numbers and booleans in the file read as their JSON text.
+// Entries whose keys are not UTF-8 are one member's list of [key, value]
+// pairs, the key stored the same way ([{"hex": "ff"}, "text"]), under a name
+// that no other key takes ("keys that are not UTF-8"); so every key reads
+// back byte for byte too. Numbers and booleans in the file read as their JSON
+// text.
 //
 // A file that does not read (it does not open, is not JSON or not an object)
 // is renamed aside, to the first free name of its own name and ".unread-N"

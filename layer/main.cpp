@@ -6,6 +6,7 @@
 #include "app/managers/ZZFacade.h"
 #include "app/utilities/dateTool.h"
 #include "engine/Engine.h"
+#include "engine/EscapedText.h"
 #include "packages/framebase/Diagnostic.h"
 #include "packages/framebase/LogUtils.h"
 #include "packages/framebase/frameBaseInitialization.h"
@@ -113,7 +114,7 @@ void dispatchEntry(rt::Runtime& rt)
     const auto LuaSceneType = CreatEnumTable(names, 1);
 
     const rt::Value& type = env.table()->get("ZZENV_FIRSTRUNNING");
-    cclog(rt, "ZZENV_FIRSTRUNNING: %s", type.toString());
+    cclog(rt, "ZZENV_FIRSTRUNNING: %s", engine::escapeText(type.toString()));
     if (!type.isNumber())
         return;
 

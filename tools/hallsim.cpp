@@ -10,6 +10,7 @@
 #include <iostream>
 #include <string>
 
+#include "tools/SimArgs.h"
 #include "tools/Simulator.h"
 
 namespace {
@@ -29,12 +30,12 @@ int main(int argc, char** argv)
     if (argc > 1) {
         std::error_code error;
         if (std::filesystem::is_directory(argv[1], error)) {
-            std::cerr << "hallsim: cannot read " << argv[1] << ": it is a folder\n";
+            std::cerr << "hallsim: cannot read " << hallsim::brief(argv[1]) << ": it is a folder\n";
             return 1;
         }
         file.open(argv[1]);
         if (!file) {
-            std::cerr << "hallsim: cannot read " << argv[1] << ": " << std::strerror(errno) << "\n";
+            std::cerr << "hallsim: cannot read " << hallsim::brief(argv[1]) << ": " << std::strerror(errno) << "\n";
             return 1;
         }
         in = &file;
@@ -50,7 +51,7 @@ int main(int argc, char** argv)
     std::error_code ignored;
     std::filesystem::remove_all(writable, ignored);
     if (in->bad()) {
-        std::cerr << "hallsim: cannot read " << (argc > 1 ? argv[1] : "the standard input") << "\n";
+        std::cerr << "hallsim: cannot read " << (argc > 1 ? hallsim::brief(argv[1]) : "the standard input") << "\n";
         return 1;
     }
     return 0;

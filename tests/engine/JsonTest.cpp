@@ -76,4 +76,26 @@ TEST(JsonTest, DescribeGivesTheTypeAndTheFirstBytes)
               "string \"" + std::string(20, 'x') + "元...");
 }
 
+TEST(JsonTest, DescribeEscapesTextsAndNeverCutsAnEscape)
+{
+    const struct {
+        json value;
+        std::size_t maxBytes;
+        std::string described;
+    } cases[] = {
+        {json::parse(R"("a\u0085b\u007fc\u009b[31m")"), 40, R"(string "a\xc2\x85b\x7fc\xc2\x9b[31m")"},
+        {json::object({{"k\x1b", "\xff"}}), 40, R"(object {"k\x1b":"\xff"})"},
+        {json::array({"\xC2\x80\xC2\x9f", 1}), 40, R"(array ["\xc2\x80\xc2\x9f",1])"},
+        {json("say \"hi\" \\ 元"), 40, R"(string "say \"hi\" \\ 元")"},
+        // The quote, 35 bytes and DEL's escape fill the budget; after 36 the escape goes whole.
+        {json(std::string(35, 'x') + "\x7f"), 40, "string \"" + std::string(35, 'x') + "\\x7f..."},
+        {json(std::string(36, 'x') + "\x7f"), 40, "string \"" + std::string(36, 'x') + "..."},
+        {json(std::string(32, 'x') + "\xC2\x85"), 40, "string \"" + std::string(32, 'x') + "..."},  // U+0085 whole
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.described);
+        EXPECT_EQ(engine::describeJson(c.value, c.maxBytes), c.described);
+    }
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/Node.h"
 #include "engine/StaticCallBridge.h"
+#include "support/OutsideText.h"
 
 namespace {
 
@@ -22,10 +23,15 @@ TEST(StaticCallBridge, RecordsEachCallWithItsArguments)
     bridge.callStaticMethod(kClass, "stop", {"say \"hi\"", callback}, "(Ljava/lang/String;I)V");
     bridge.callStaticMethod(kClass, "level", {}, "()I");
     bridge.callStaticMethod(kClass, "set", {12, 1.5, true, rt::Value()}, "(IFZ)V");
+    // A class path the host gives, and a text, from outside.
+    const std::string hostile(testing_support::kHostileText);
+    const std::string escaped(testing_support::kHostileEscaped);
+    bridge.callStaticMethod("com/" + hostile, "report", {hostile}, "(Ljava/lang/String;)V");
     const Lines expected{
         R"(java com/zz/Voice.stop (Ljava/lang/String;I)V "say \"hi\"" function)",
         "java com/zz/Voice.level ()I",
         "java com/zz/Voice.set (IFZ)V 12 1.5 true nil",
+        "java com/" + escaped + ".report (Ljava/lang/String;)V \"" + escaped + "\"",
     };
     EXPECT_EQ(bridge.calls(), expected);
     EXPECT_EQ(seen, expected);

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ScratchDir.h"
+#include "engine/EscapedText.h"
 #include "engine/UserDefault.h"
 
 namespace {
@@ -167,6 +168,36 @@ TEST_F(UserDefaultTest, ValuesReadBackByteForByte)
     EXPECT_TRUE(lines.empty());
 }
 
+TEST_F(UserDefaultTest, KeysThatAreNotUtf8ReadBackByteForByte)
+{
+    // Each of the first three would be U+FFFD written as UTF-8; the last takes
+    // the name under which the others are written.
+    const std::pair<std::string, std::string> entries[] = {
+        {"\xFF", "ff"},
+        {"\xFE", "fe"},
+        {"\xEF\xBF\xBD", "U+FFFD"},
+        {std::string("k\0\xC3", 3), "\xC3 cut"},
+        {"ab\x80", "\x80 value"},
+        {"keys that are not UTF-8", "a key of its own"},
+    };
+    {
+        engine::UserDefault ud(file, console);
+        for (const auto& [key, value] : entries)
+            ud.setStringForKey(key, value);
+    }
+    {
+        engine::UserDefault ud(file, console);
+        for (const auto& [key, value] : entries)
+            EXPECT_EQ(ud.getStringForKey(key, "absent"), value) << engine::escapeText(key);
+        ud.deleteValueForKey("\xFE");
+    }
+    engine::UserDefault ud(file, console);
+    EXPECT_FALSE(ud.hasKey("\xFE"));
+    EXPECT_EQ(ud.getStringForKey("\xFF"), "ff");
+    EXPECT_EQ(ud.getStringForKey("keys that are not UTF-8"), "a key of its own");
+    EXPECT_TRUE(lines.empty());
+}
+
 TEST_F(UserDefaultTest, ASaveReplacesTheFileWhole)
 {
     engine::UserDefault ud(file, console);
@@ -189,13 +220,14 @@ TEST_F(UserDefaultTest, ASaveReplacesTheFileWhole)
 TEST_F(UserDefaultTest, NonTextValuesInTheFileReadAsText)
 {
     writeFile(R"({"n": 5, "b": false, "s": "x", "o": {"skip": 1}, "h": {"hex": "c3FF00"},)"
-              R"( "h1": {"hex": "abc"}, "h2": {"hex": "zz"}, "h3": {"hex": "00", "more": 1}, "h4": {"hex": 1}})");
+              R"( "h1": {"hex": "abc"}, "h2": {"hex": "zz"}, "h3": {"hex": "00", "more": 1}, "h4": {"hex": 1},)"
+              R"( "l": [1, "ff", [{"hex": "zz"}, "x"], [{"hex": "ff"}, "y", 1], [{"hex": "fe"}, [2]]]})");
     engine::UserDefault ud(file, console);
     EXPECT_EQ(ud.getIntegerForKey("n"), 5);
     EXPECT_FALSE(ud.getBoolForKey("b", true));
     EXPECT_EQ(ud.getStringForKey("s"), "x");
     EXPECT_EQ(ud.getStringForKey("h"), std::string("\xC3\xFF\0", 3));
-    for (const char* skipped : {"o", "h1", "h2", "h3", "h4"})
+    for (const char* skipped : {"o", "h1", "h2", "h3", "h4", "l", "\xFF", "\xFE"})
         EXPECT_FALSE(ud.hasKey(skipped)) << skipped;
     EXPECT_TRUE(lines.empty());
 }

@@ -10,6 +10,7 @@
 #include "layer/main.h"
 #include "packages/framebase/i18nUtils.h"
 #include "support/LayerTest.h"
+#include "support/OutsideText.h"
 
 namespace {
 
@@ -168,6 +169,12 @@ TEST_F(MainTest, AbsentEnvironmentIsCaughtByTheBoundary)
     EXPECT_NO_THROW(layer::main(rt));
     EXPECT_EQ(printedCount(kStars), 2u);
     EXPECT_TRUE(printed("<main | main - zz_SysEnv is absent"));
+}
+
+TEST_F(MainTest, TheSceneTypeIsPrintedEscaped)
+{
+    run(std::string(testing_support::kHostileText));
+    EXPECT_EQ(lines.back(), "ZZENV_FIRSTRUNNING: " + std::string(testing_support::kHostileEscaped));
 }
 
 TEST_F(MainTest, LoadRecordOutlivesItsGlobal)

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/EscapedText.h"
 #include "packages/framebase/LogUtils.h"
 
 namespace layer {
@@ -115,9 +116,9 @@ void collect(rt::Runtime& rt, sqlite3* db, sqlite3_stmt* statement, Sqlite3Base:
             const char* name = sqlite3_column_name(statement, i);
             rt::Value value = columnValue(statement, i);
             line += '\t';
-            line += name ? name : "";
+            line += engine::escapeText(name ? name : "");
             line += '=';
-            line += value.toString();
+            line += engine::escapeText(value.toString());
             row.set(name ? name : "", std::move(value));
         }
         cclog(rt, "%s", line);

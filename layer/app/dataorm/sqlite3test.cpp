@@ -9,6 +9,7 @@
 
 #include "app/dataorm/Sqlite3Base.h"
 #include "engine/Engine.h"
+#include "engine/EscapedText.h"
 #include "packages/framebase/Diagnostic.h"
 #include "packages/framebase/LogUtils.h"
 
@@ -117,7 +118,11 @@ int exec(sqlite3* db, const char* sql, const RowFunction& onRow = {})
     return rc;
 }
 
-std::string text(const char* value) { return value ? value : "nil"; }
+// A value SQLite gives, as the demos print it.
+std::string text(const char* value) { return value ? engine::escapeText(value) : "nil"; }
+
+// Column `i` of the current row, as the demos print it.
+std::string shownColumn(sqlite3_stmt* select, int i) { return engine::escapeText(columnValue(select, i).toString()); }
 
 std::string joined(int columns, char** values, std::string_view separator)
 {
@@ -165,8 +170,7 @@ void eachRow(sqlite3* db, sqlite3_stmt* select, F&& onRow)
 void logRows(rt::Runtime& rt, sqlite3* db, sqlite3_stmt* select, std::string_view format)
 {
     eachRow(db, select, [&] {
-        cclog(rt, format, static_cast<std::int64_t>(sqlite3_column_int64(select, 0)),
-              columnValue(select, 1).toString());
+        cclog(rt, format, static_cast<std::int64_t>(sqlite3_column_int64(select, 0)), shownColumn(select, 1));
     });
 }
 
@@ -238,7 +242,7 @@ bool sqlite3test::insert(std::string_view tableName, const rt::ValueList& tableP
     if (!plainIdentifier(tableName)) {
         cclog(rt_, "%s",
               diagnostic("sqlite3test", "insert",
-                         "table name(" + std::string(tableName) + ") is not a plain identifier"));
+                         "table name(" + engine::escapeText(tableName) + ") is not a plain identifier"));
         return false;
     }
     std::string sql = "INSERT INTO \"" + std::string(tableName) + "\" VALUES (";
@@ -339,7 +343,7 @@ void sqlite3test::test()
         eachRow(db.get(), select.get(), [&] {
             std::string line;
             for (int i = 0; i < columns; ++i)
-                line += (i > 0 ? "\t" : "") + columnValue(select.get(), i).toString();
+                line += (i > 0 ? "\t" : "") + shownColumn(select.get(), i);
             cclog(rt_, "%s", line);
         });
     }
@@ -348,17 +352,17 @@ void sqlite3test::test()
     cclog(rt_, "%s", section(kTitle, "scalar function udf1"));
     {
         const Statement udf1 = prepare(db.get(), "SELECT udf1(a) FROM t");
-        eachRow(db.get(), udf1.get(), [&] { cclog(rt_, "%s", columnValue(udf1.get(), 0).toString()); });
+        eachRow(db.get(), udf1.get(), [&] { cclog(rt_, "%s", shownColumn(udf1.get(), 0)); });
     }
 
     cclog(rt_, "%s", section(kTitle, "aggregate function udf2"));
     {
         const Statement udf2 = prepare(db.get(), "SELECT udf2(a) FROM t");
-        eachRow(db.get(), udf2.get(), [&] { cclog(rt_, "%s", columnValue(udf2.get(), 0).toString()); });
+        eachRow(db.get(), udf2.get(), [&] { cclog(rt_, "%s", shownColumn(udf2.get(), 0)); });
     }
 
     std::error_code ignored;
-    cclog(rt_, "path: %s", std::filesystem::absolute(kRelativeFile, ignored).string());
+    cclog(rt_, "path: %s", engine::escapeText(std::filesystem::absolute(kRelativeFile, ignored).string()));
     check(sqlite3_close(db.get()) == SQLITE_OK, db.get(), "close");
     db.release();
 }
@@ -471,7 +475,7 @@ void sqlite3test::tracing()
     tracer.errors.rethrow();
     check(rc == SQLITE_OK, db.get(), "batch");
     const Statement select = prepare(db.get(), "SELECT content FROM test");
-    eachRow(db.get(), select.get(), [&] { cclog(rt_, "%s", columnValue(select.get(), 0).toString()); });
+    eachRow(db.get(), select.get(), [&] { cclog(rt_, "%s", shownColumn(select.get(), 0)); });
     tracer.errors.rethrow();
 }
 

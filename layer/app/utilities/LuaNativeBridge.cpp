@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/Engine.h"
+#include "engine/EscapedText.h"
 #include "host/Host.h"
 #include "packages/framebase/Diagnostic.h"
 #include "packages/framebase/LogUtils.h"
@@ -51,7 +52,8 @@ engine::StaticCallBridge::Result LuaNativeBridge::call(std::string_view classNam
 
 void LuaNativeBridge::logOutcome(std::string_view operation, const engine::StaticCallBridge::Result& result) const
 {
-    const std::string outcome = result.ok ? "call succeeded" : "call failed: " + result.value.toString();
+    const std::string outcome
+        = result.ok ? "call succeeded" : "call failed: " + engine::escapeText(result.value.toString());
     cclog(rt_, "%s", diagnostic(kOwner, operation, outcome));
 }
 
@@ -73,7 +75,7 @@ void LuaNativeBridge::callAudioRecordStop(StopCallback stop)
         if (args.empty() || args[0].isNil())
             return {};
         const std::string path = args[0].toString();
-        cclog(rt, "%s", diagnostic(kOwner, "callAudioRecordStop", "record success -> " + path));
+        cclog(rt, "%s", diagnostic(kOwner, "callAudioRecordStop", "record success -> " + engine::escapeText(path)));
         stop(path);
         return {};
     };

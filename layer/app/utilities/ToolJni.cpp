@@ -1,6 +1,7 @@
 #include "app/utilities/ToolJni.h"
 
 #include "engine/Engine.h"
+#include "engine/EscapedText.h"
 #include "packages/framebase/Diagnostic.h"
 #include "runtime/Error.h"
 
@@ -20,9 +21,9 @@ void ToolJni::callJavaTest(rt::Runtime& rt, std::int32_t a, std::int32_t b)
         return;
     const auto result = cls.bridge->callStaticMethod(kSampleClass, "addTwoNumbers", {a, b}, "(II)I");
     if (result.ok)
-        print(rt, "The ret is:\t" + result.value.toString());
+        print(rt, "The ret is:\t" + engine::escapeText(result.value.toString()));
     else
-        print(rt, diagnostic("ToolJni", "callJavaTest", "call failed: " + result.value.toString()));
+        print(rt, diagnostic("ToolJni", "callJavaTest", "call failed: " + engine::escapeText(result.value.toString())));
 }
 
 void ToolJni::callLuabackTest(rt::Runtime& rt)

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/EscapedText.h"
 #include "packages/framebase/LogUtils.h"
 
 namespace layer {
@@ -34,7 +35,8 @@ void UINetSprite::initUi()
     record->set("url", optionalText(url_));
     record->set("defaultPath", optionalText(defaultPath_));
     layer::dump(rt_, record, "UINetSprite param");
-    rt_.engine().console().print("UINetSprite::initUi defaultPath is = \t" + defaultPath_.value_or("nil"));
+    rt_.engine().console().print("UINetSprite::initUi defaultPath is = \t"
+                                 + (defaultPath_ ? engine::escapeText(*defaultPath_) : "nil"));
     if (!defaultPath_ || defaultPath_->empty()) {
         return;
     }
@@ -59,7 +61,7 @@ void UINetSprite::initWithUrl(const std::optional<std::string>& url)
         return;
     }
     const std::string key = textureKey(*url);
-    console.print("UINetSprite::initWithUrl url key is = \t" + key);
+    console.print("UINetSprite::initWithUrl url key is = \t" + engine::escapeText(key));
     if (pendingUrl_ && *pendingUrl_ != *url) {
         dropPending();
     }

@@ -1,6 +1,7 @@
 #include "packages/framebase/frameBaseInitialization.h"
 
 #include "engine/Engine.h"
+#include "engine/EscapedText.h"
 #include "engine/HexDigit.h"
 #include "packages/framebase/Diagnostic.h"
 #include "packages/framebase/LogUtils.h"
@@ -28,14 +29,14 @@ std::array<int, 3> parseHexColor(std::string_view hex, std::string_view operatio
 void printEntry(engine::Console& console, const rt::Value& key, const rt::Value& value)
 {
     if (const rt::Table* nested = value.table()) {
-        console.print("table\t" + key.toString() + "\t{");
+        console.print("table\t" + engine::escapeText(key.toString()) + "\t{");
         for (std::size_t k = 1; k <= nested->list.size(); ++k)
             printEntry(console, rt::Value(k), nested->list[k - 1]);
         for (const auto& [name, v] : nested->fields)
             printEntry(console, rt::Value(name), v);
         console.print("}");
     } else if (!value.isNil()) {
-        console.print(value.toString());
+        console.print(engine::escapeText(value.toString()));
     }
 }
 

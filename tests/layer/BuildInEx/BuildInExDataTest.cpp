@@ -159,6 +159,9 @@ TEST_F(BuildInExDataTest, PrizeRecordFromJson)
         {R"({"Count":true})", PrizeParseError::WrongType, nullptr, false, "got boolean true"},
         {R"({"Name":5})", PrizeParseError::WrongType, nullptr, false, R"("Name" must be a text, got number 5)"},
         {R"({"ObjectType":[4]})", PrizeParseError::WrongType, nullptr, false, R"("ObjectType" must be a number or)"},
+        // The host's text is quoted escaped: DEL and U+009B, a terminal's CSI.
+        {R"({"Count":"\u007f\u009b[31m"})", PrizeParseError::WrongType, nullptr, false,
+         R"(got string "\x7f\xc2\x9b[31m")"},
         // A host text of any depth or length gives a short message, not a crash.
         {R"({"ExchID":)" + std::string(200000, '[') + std::string(200000, ']') + "}", PrizeParseError::Malformed,
          nullptr, false, "nested deeper than 64 levels"},

@@ -3,6 +3,7 @@
 #include "app/managers/ComponentClass.h"
 #include "app/managers/ProxyManager.h"
 #include "engine/Engine.h"
+#include "engine/EscapedText.h"
 #include "host/Host.h"
 #include "packages/framebase/LogUtils.h"
 #include "runtime/Error.h"
@@ -30,7 +31,7 @@ const AuctionDocument& AuctionSceneProxy::document()
         document_ = {};
         problems.add("cannot read the file");
     }
-    problems.report(path, [this](const std::string& line) {
+    problems.report(engine::escapeText(path), [this](const std::string& line) {
         trackback(rt_, "<AuctionSceneProxy | load - " + line, rt::traceback());
     });
     return document_;

@@ -8,6 +8,7 @@
 #include "app/event/HelpAPIEvent.h"
 #include "app/managers/ComponentClass.h"
 #include "engine/Engine.h"
+#include "engine/EscapedText.h"
 #include "host/Host.h"
 #include "packages/framebase/LogUtils.h"
 #include "runtime/Error.h"
@@ -53,8 +54,8 @@ std::string HelperAPIProxy::buildRequestURI_(const rt::Value& subject, const rt:
     const auto number = rt::toNumber(rt::Value(opText));
     const auto op = number ? whole(*number) : std::nullopt;
     if (!op)
-        throw rt::AssertionError("<HelperAPIProxy | buildRequestURI_ - the host value op is not a number: \"" + opText
-                                 + "\"");
+        throw rt::AssertionError("<HelperAPIProxy | buildRequestURI_ - the host value op is not a number: "
+                                 + engine::quoteForDump(opText));
     const std::string subjectText = queryText(subject, "subject");
     const std::string categoryText = category.isNil() ? std::string(kDefaultCategory) : queryText(category, "category");
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "app/dataorm/orm_demo.h"
 #include "app/dataorm/sqlite3test.h"
 #include "support/LayerTest.h"
+#include "support/OutsideText.h"
 
 namespace {
 
@@ -94,6 +96,54 @@ TEST_F(SqliteDemosTest, OpenDbCreatesAndFillsTheFileOnceAndInsertAddsRowsOfPlain
     EXPECT_THAT(take(), ElementsAre("[SQLite] DB File is exist"));
     EXPECT_TRUE(again.insert("numbers", {6, 66, "GHI"}));
     EXPECT_EQ(take().size(), 6u);
+}
+
+TEST_F(SqliteDemosTest, RowsAndNamesFromTheDatabasesArePrintedEscaped)
+{
+    const std::string hostile(testing_support::kHostileText);
+    const std::string escaped(testing_support::kHostileEscaped);
+    // The working directory's test.db holds a column name and values of outside text.
+    {
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open("test.db", &raw), SQLITE_OK);
+        const std::string sql
+            = "CREATE TABLE t(a, \"" + hostile + "\"); INSERT INTO t VALUES ('" + hostile + "', 'b');";
+        EXPECT_EQ(sqlite3_exec(raw, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(raw);
+    }
+    sqlite3test demo(rt);
+    demo.openDB();
+    const struct {
+        const char* source;
+        std::function<void()> run;
+        std::vector<std::string> lines;  // each printed at least once
+    } cases[] = {
+        {"insert's rows",
+         [&] {
+             demo.insert("numbers", {5, 55, hostile});
+         },
+         {"[SQLite] t_demo_create rows 5-55-" + escaped}},
+        {"a refused table name",
+         [&] { demo.insert(hostile, {}); },
+         {"<sqlite3test | insert - table name(" + escaped + ") is not a plain identifier"}},
+        // The first row, the column names, and udf1 of the first row.
+        {"test's rows and names", [&] { demo.test(); }, {escaped + "\tb", "a\t" + escaped, escaped}},
+        {"test2's rows", [&] { demo.test2(); }, {"[SQLite] " + escaped}},
+        {"the working directory",
+         [&] {
+             std::filesystem::create_directory(hostile);
+             std::filesystem::current_path(hostile);
+             demo.test();
+         },
+         {"path: " + (work() / escaped / "test.db").string()}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        lines.clear();
+        c.run();
+        for (const auto& line : c.lines)
+            EXPECT_THAT(lines, ::testing::Contains(line));
+    }
 }
 
 TEST_F(SqliteDemosTest, TheSharedHandleOperationsNeedAnOpenDatabase)

@@ -10,6 +10,7 @@
 #include "app/dataorm/Sqlite3Base.h"
 #include "app/dataorm/ZZSQLiteManager.h"
 #include "support/LayerTest.h"
+#include "support/OutsideText.h"
 
 namespace {
 
@@ -112,8 +113,19 @@ TEST_F(SqliteStoreTest, StatementsWithTheirParameterCounts)
     EXPECT_EQ(rows[0].get("note"), rt::Value(std::string("\x00\xff", 2)));
     EXPECT_EQ(rows[1].get("score"), rt::Value(99));
     EXPECT_TRUE(rows[1].get("note").isNil());
-    EXPECT_TRUE(printed("[SQLite] row 1\tname=ann\tscore=12.5\tnote=" + std::string("\x00\xff", 2)));
+    EXPECT_TRUE(printed(R"([SQLite] row 1	name=ann	score=12.5	note=\x00\xff)"));
     EXPECT_TRUE(noStatementOpen());
+}
+
+TEST_F(SqliteStoreTest, ARowLinePrintsTheNamesAndValuesOfTheFileEscaped)
+{
+    const std::string hostile(testing_support::kHostileText);
+    const std::string escaped(testing_support::kHostileEscaped);
+    Sqlite3Base table(rt);
+    table._execSQL("CREATE TABLE t(\"" + hostile + "\"); INSERT INTO t VALUES ('" + hostile + "')");
+    lines.clear();
+    ASSERT_EQ(table._query("SELECT * FROM t").size(), 1u);
+    EXPECT_EQ(lines, (std::vector<std::string>{"[SQLite] row 1\t" + escaped + "=" + escaped}));
 }
 
 TEST_F(SqliteStoreTest, SelectBindsAndQueryRunsFinishedSql)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "app/utilities/init.h"
 #include "layer/app/utilities/NativeBridgeFixture.h"
 #include "runtime/Error.h"
+#include "support/OutsideText.h"
 
 namespace {
 
@@ -112,6 +114,45 @@ TEST_F(LuaNativeBridgeTest, AFailedCallIsLoggedAndTheReportStillEnds)
               (Lines{"LuaNativeBridge ======================= sendUmengEvent2Java",
                      "<LuaNativeBridge | sendUmengEvent2Java - call failed: -2",
                      "LuaNativeBridge ======================= sendUmengEvent2Java success!"}));
+}
+
+TEST_F(LuaNativeBridgeTest, WhatTheJavaSideGivesIsPrintedEscaped)
+{
+    onPlatform(TargetPlatform::Android);
+    const std::string hostile(testing_support::kHostileText);
+    const std::string escaped(testing_support::kHostileEscaped);
+    auto& calls = engine.staticCalls();
+    auto bridge = LuaNativeBridge::create(rt);
+    const struct {
+        const char* source;
+        std::function<void()> run;
+        std::string line;
+    } cases[] = {
+        {"a failure value",
+         [&] {
+             calls.setFailure(kVoice, "audioGetAmplitude", hostile);
+             bridge->callGetAmplitude();
+         },
+         "<LuaNativeBridge | callGetAmplitude - call failed: " + escaped},
+        {"a failure value of a report",
+         [&] {
+             calls.setFailure(host.activityClassPath(), "sendUmengEvent", hostile);
+             bridge->sendUmengEvent2Java("k");
+         },
+         "<LuaNativeBridge | sendUmengEvent2Java - call failed: " + escaped},
+        {"a recorded path",
+         [&] {
+             bridge->callAudioRecordStop([](const std::string&) {});
+             calls.callBack(kVoice, "audioRecordStop", {hostile});
+         },
+         "<LuaNativeBridge | callAudioRecordStop - record success -> " + escaped},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        lines.clear();
+        c.run();
+        EXPECT_TRUE(printed(c.line)) << ::testing::PrintToString(lines);
+    }
 }
 
 TEST_F(LuaNativeBridgeTest, OffAndroidNothingIsCalled)

@@ -5,6 +5,7 @@
 
 #include "app/utilities/ToolJni.h"
 #include "layer/app/utilities/NativeBridgeFixture.h"
+#include "support/OutsideText.h"
 
 namespace {
 
@@ -56,6 +57,19 @@ TEST_F(ToolJniTest, OnAndroidBothCallsReachTheSampleClass)
     lines.clear();
     ToolJni::callLuabackTest(rt);
     EXPECT_THAT(lines, ElementsAre("call callback error"));
+}
+
+TEST_F(ToolJniTest, TheJavaResultIsPrintedEscaped)
+{
+    onPlatform(engine::TargetPlatform::Android);
+    const std::string hostile(testing_support::kHostileText);
+    const std::string escaped(testing_support::kHostileEscaped);
+    auto& bridge = engine.staticCalls();
+    bridge.setResult(ToolJni::kSampleClass, "addTwoNumbers", hostile);
+    ToolJni::callJavaTest(rt, 1, 2);
+    bridge.setFailure(ToolJni::kSampleClass, "addTwoNumbers", hostile);
+    ToolJni::callJavaTest(rt, 1, 2);
+    EXPECT_THAT(lines, ElementsAre("The ret is:\t" + escaped, "<ToolJni | callJavaTest - call failed: " + escaped));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "app/views/UINetSprite.h"
 #include "support/LayerTest.h"
 #include "support/LoopbackServer.h"
+#include "support/OutsideText.h"
 
 namespace {
 
@@ -178,6 +179,15 @@ TEST_F(UINetSpriteTest, WithoutPlaceholderOrAddress)
     EXPECT_EQ(fallback->getPlaceholder()->getImageName(), UINetSprite::kFallbackImage);
     EXPECT_EQ(engine.http().pending(), 0u);
     EXPECT_EQ(hitsOf("/pic.png"), 0);
+}
+
+TEST_F(UINetSpriteTest, TheAddressAndThePlaceholderPathArePrintedEscaped)
+{
+    const std::string hostile(testing_support::kHostileText);
+    const std::string escaped(testing_support::kHostileEscaped);
+    UINetSprite::create(rt, {.url = "http://" + hostile, .defaultPath = hostile + ".png"});
+    EXPECT_TRUE(printed("UINetSprite::initUi defaultPath is = \t" + escaped + ".png"));
+    EXPECT_TRUE(printed("UINetSprite::initWithUrl url key is = \tNET_SPRITEhttp://" + escaped));
 }
 
 }  // namespace

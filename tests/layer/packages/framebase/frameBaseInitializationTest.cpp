@@ -4,6 +4,7 @@
 
 #include "layer/packages/framebase/FrameBaseFixture.h"
 #include "runtime/Error.h"
+#include "support/OutsideText.h"
 
 namespace layer::testing {
 namespace {
@@ -21,6 +22,16 @@ TEST_F(HelpersTest, PrintTabPrintsNestedRecords)
     record->set("sub", sub);
     printTab(rt, *record);
     EXPECT_THAT(lines, ElementsAre("a", "table\t2\t{", "1", "}", "v", "table\tsub\t{", "true", "}"));
+}
+
+TEST_F(HelpersTest, PrintTabPrintsTextsEscaped)
+{
+    const std::string hostile(testing_support::kHostileText);
+    const std::string escaped(testing_support::kHostileEscaped);
+    auto record = rt::Table::makeList({hostile});
+    record->set(hostile, rt::Table::makeList({1}));
+    printTab(rt, *record);
+    EXPECT_THAT(lines, ElementsAre(escaped, "table\t" + escaped + "\t{", "1", "}"));
 }
 
 TEST(HexColour, SixDigitsGiveTheThreeBytes)

@@ -10,6 +10,7 @@
 #include "app/mediator/Toolkits/SceneMediator.h"
 #include "app/proxy/AuctionScene/AuctionSceneProxy.h"
 #include "engine/Label.h"
+#include "support/OutsideText.h"
 
 namespace {
 
@@ -105,6 +106,26 @@ TEST_F(AuctionSceneShellTest, ADocumentWithManyBadElementsReportsTenLinesAndTheC
                            + "]: expected an object");
     expected.push_back(prefix + "… and 99,990 more problems in " + host.auctionDataPath);
     EXPECT_EQ(lines, expected);
+}
+
+TEST_F(AuctionSceneShellTest, TheDataPathIsPrintedEscaped)
+{
+    const std::string name = std::string(testing_support::kHostileText) + ".json";
+    const std::string escaped = std::string(testing_support::kHostileEscaped) + ".json";
+    const std::string prefix = "<AuctionSceneProxy | load - ";
+    host.auctionDataPath = "Auction/" + name;
+    EXPECT_THAT(layer::retrieveAuctionSceneProxy(rt)->getInfoList().looptabInfo, IsEmpty());
+    EXPECT_THAT(lines, ElementsAre(prefix + "Auction/" + escaped + ": cannot read the file"));
+
+    // The line of the problems past the tenth names the file too.
+    std::ofstream(dir.path() / name) << R"({"getInfoList": {"looptabInfo": [1,1,1,1,1,1,1,1,1,1,1]}})";
+    host.auctionDataPath = (dir.path() / name).string();
+    lines.clear();
+    layer::retrieveAuctionSceneProxy(rt)->getInfoList();
+    const std::string path = (dir.path() / escaped).string();
+    ASSERT_EQ(lines.size(), 11u);
+    EXPECT_EQ(lines[0], prefix + path + ": getInfoList.looptabInfo[1]: expected an object");
+    EXPECT_EQ(lines[10], prefix + "… and 1 more problem in " + path);
 }
 
 TEST_F(AuctionSceneShellTest, TheDemoDocumentReadsWithoutProblems)

@@ -17,6 +17,7 @@
 #include "runtime/Error.h"
 #include "support/LayerTest.h"
 #include "support/LoopbackServer.h"
+#include "support/OutsideText.h"
 #include "support/RefusedPort.h"
 
 namespace {
@@ -130,6 +131,29 @@ TEST_F(HelperAPIProxyTest, OpThatIsNoNumberSendsNothingAndRaisesNothing)
     EXPECT_EQ(engine.http().pending(), 0u);
     pumpUntil([] { return false; }, 0.2);
     EXPECT_THAT(results, IsEmpty());
+}
+
+TEST_F(HelperAPIProxyTest, TheAssertionQuotesTheOpEscaped)
+{
+    const struct {
+        std::string op;
+        std::string quoted;
+    } cases[] = {
+        {"abc", R"("abc")"},
+        {R"(say "5")", R"("say \"5\"")"},
+        {std::string(testing_support::kHostileText), "\"" + std::string(testing_support::kHostileEscaped) + "\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.quoted);
+        host.dataBridge().strValues["op"] = c.op;
+        try {
+            proxy->buildRequestURI_(1);
+            ADD_FAILURE() << "no assertion";
+        } catch (const rt::AssertionError& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "<HelperAPIProxy | buildRequestURI_ - the host value op is not a number: " + c.quoted);
+        }
+    }
 }
 
 TEST_F(HelperAPIProxyTest, TagMustBeANonEmptyText)
