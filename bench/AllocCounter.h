@@ -12,21 +12,26 @@ namespace bench_support {
 std::uint64_t allocationCount();
 
 // Counts the allocations of a benchmark's loop: construct right before the
-// loop; the destructor reports "allocs" per iteration.
+// loop; the destructor reports "allocs" per iteration. What runs between
+// pause() and resume() (set-up under PauseTiming) is left out.
 class AllocationsPerIteration {
 public:
     explicit AllocationsPerIteration(benchmark::State& state) : state_(state), start_(allocationCount()) {}
     ~AllocationsPerIteration()
     {
-        state_.counters["allocs"]
-            = benchmark::Counter(static_cast<double>(allocationCount() - start_), benchmark::Counter::kAvgIterations);
+        state_.counters["allocs"] = benchmark::Counter(static_cast<double>(allocationCount() - start_ - paused_),
+                                                       benchmark::Counter::kAvgIterations);
     }
+    void pause() { pausedAt_ = allocationCount(); }
+    void resume() { paused_ += allocationCount() - pausedAt_; }
     AllocationsPerIteration(const AllocationsPerIteration&) = delete;
     AllocationsPerIteration& operator=(const AllocationsPerIteration&) = delete;
 
 private:
     benchmark::State& state_;
     std::uint64_t start_;
+    std::uint64_t pausedAt_ = 0;
+    std::uint64_t paused_ = 0;
 };
 
 }  // namespace bench_support

@@ -18,11 +18,13 @@ Size scaledSize(const Node& item)
     return {s.width * std::abs(item.getScaleX()), s.height * std::abs(item.getScaleY())};
 }
 
-// Moves the item so that its bounding box starts at `origin`.
+// Puts the item where its bounding box starts at `origin`: the position comes
+// from the box the item has at its parent's origin, not from where it stands,
+// so that every placement of the same list lands on the same bits.
 void placeBox(Node& item, Vec2 origin)
 {
-    const Rect box = item.getBoundingBox();
-    item.setPosition(item.getPosition() + (origin - box.origin));
+    item.setPosition(0, 0);
+    item.setPosition(origin - item.getBoundingBox().origin);
 }
 
 }  // namespace
@@ -36,17 +38,18 @@ std::shared_ptr<Layout> Layout::create(Director& director, Size size)
 }
 
 // The inner container; it places the list's items when a reader of their
-// geometry needs them placed.
+// geometry needs them placed, and tells the list when items leave it.
 class ListView::Inner final : public Node {
 public:
     explicit Inner(ListView& list) : list_(&list) {}
     bool pending() const { return isChildLayoutPending(); }
     void setPending(bool pending) { setChildLayoutPending(pending); }
     void settle() { settleChildLayout(); }
+    // The list goes: items held elsewhere keep the places it gives them.
     void detach()
     {
+        settle();
         list_ = nullptr;
-        setChildLayoutPending(false);
     }
     void setContentSize(Size size) override
     {
@@ -60,6 +63,12 @@ private:
     {
         if (list_) {
             list_->placeItems();
+        }
+    }
+    void onChildrenRemoved() override
+    {
+        if (list_) {
+            list_->forgetRemovedItems();
         }
     }
 
@@ -117,11 +126,11 @@ void ListView::insertCustomItem(const std::shared_ptr<Node>& item, std::size_t i
         return;
     }
     // An append: while the items wait to be placed their sizes are those the
-    // last measure summed, so the new one adds to the total.
-    const bool summed = inner().pending();
+    // last measure summed, so the new one adds to the total. Entering the
+    // container may have settled them (an enter callback that resizes an item).
     inner_->addChild(item);
     items_.push_back(item);
-    if (summed) {
+    if (inner().pending()) {
         const Size s = scaledSize(*item);
         total_ += (direction_ == Direction::Vertical ? s.height : s.width) + (items_.size() > 1 ? margin_ : 0);
     } else {
@@ -133,14 +142,11 @@ void ListView::insertCustomItem(const std::shared_ptr<Node>& item, std::size_t i
 
 void ListView::removeItem(std::size_t index)
 {
-    if (index >= items_.size()) {
-        return;
+    if (index < items_.size()) {
+        // The inner container places the items before this one leaves, then
+        // the list forgets it (forgetRemovedItems).
+        items_[index]->removeFromParentAndCleanup();
     }
-    const std::shared_ptr<Node> item = items_[index];
-    items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(index));
-    inner_->removeChild(item);
-    item->cleanup();
-    doLayout();
 }
 
 void ListView::removeLastItem()
@@ -152,13 +158,22 @@ void ListView::removeLastItem()
 
 void ListView::removeAllItems()
 {
-    const std::vector<std::shared_ptr<Node>> old = std::move(items_);
-    items_.clear();
-    // The inner container holds only the items: one pass, not one search each.
-    inner_->removeAllChildren();
-    for (const auto& item : old) {
-        item->cleanup();
+    {
+        // A copy: a cleanup callback may change the list.
+        const std::vector<std::shared_ptr<Node>> leaving = items_;
+        for (const auto& item : leaving) {
+            item->cleanup();
+        }
     }
+    // Cleanup first, as removeFromParentAndCleanup does, so that the items go
+    // within the inner container's one pass (it holds only the items), unless
+    // held elsewhere.
+    inner_->removeAllChildren();
+}
+
+void ListView::forgetRemovedItems()
+{
+    std::erase_if(items_, [this](const std::shared_ptr<Node>& item) { return item->getParent() != inner_.get(); });
     doLayout();
 }
 

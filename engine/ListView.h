@@ -15,11 +15,12 @@
 //   - horizontal: items side by side from the left; the inner container is as
 //     high as the view and at least as wide. Items are centred vertically by
 //     default (or at the top or bottom edge).
-//   Each item is placed by its bounding box (content size, scale, anchor).
+//   Each item is placed by its bounding box (content size, scale, anchor),
+//   its position computed from that target alone.
 //   An appended item resizes the inner container at once; the items are
 //   placed when next observed (an item's geometry read or changed, a touch,
-//   the dump), so n appends cost O(n). What is observed is what placing them
-//   at every append would give.
+//   the dump, a removal, the list's destruction), so n appends cost O(n).
+//   What is observed is what placing them at every append would give.
 // Scroll position: the vertical percent is 0 when the inner container's top
 // edge is at the view's top and 100 when its bottom edge is at the view's
 // bottom; the horizontal percent is 0 at the left edge and 100 at the right.
@@ -86,6 +87,10 @@ public:
     void pushBackCustomItem(const std::shared_ptr<Node>& item);
     // At `index` (from 0); past the end appends.
     void insertCustomItem(const std::shared_ptr<Node>& item, std::size_t index);
+    // Removal with cleanup, as removeFromParentAndCleanup. An item taken out of
+    // the inner container in any other way (removeFromParent, the container's
+    // removeAllChildren) leaves the list too. Either way it leaves where the
+    // layout puts it, and the rest are laid out at once.
     void removeItem(std::size_t index);
     void removeLastItem();
     void removeAllItems();
@@ -135,6 +140,8 @@ private:
     // Sizes the inner container for `total_`.
     void measure();
     void placeItems();
+    // Drops the items that are no longer in the inner container; lays out.
+    void forgetRemovedItems();
 
     // The inner container's position for a percent (vertical y, horizontal x).
     float innerYFor(float percent) const;

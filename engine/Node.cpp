@@ -128,6 +128,7 @@ void Node::removeChild(const std::shared_ptr<Node>& child)
     if (keep->parent_ == this) {
         keep->parent_ = nullptr;
     }
+    onChildrenRemoved();
 }
 
 void Node::removeFromParent()
@@ -151,6 +152,7 @@ void Node::removeAllChildren()
             child->parent_ = nullptr;
         }
     }
+    onChildrenRemoved();
 }
 
 void Node::removeChildByTag(int tag)

@@ -233,6 +233,9 @@ protected:
             runChildLayout();
     }
     virtual void layOutChildren() {}
+    // Runs after removeChild or removeAllChildren has taken children out (not
+    // when the node is destroyed).
+    virtual void onChildrenRemoved() {}
 
     // describe() in parts: type, name, tag, z, position, size, hidden, scale,
     // rotation, shader program; then colour and opacity when not the defaults.
