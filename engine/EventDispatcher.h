@@ -59,9 +59,9 @@ public:
 
 private:
     // A destroyed node's listeners are inert at once (their node is gone) and
-    // leave in one sweep when the outermost node destruction ends, so that a
-    // subtree of n nodes goes in O(n) rather than one pass over every listener
-    // per node.
+    // leave in one sweep when the outermost node destruction, or release of
+    // nodes (Node::releaseNodes), ends, so that a subtree or a cleared list of
+    // n nodes goes in O(n) rather than one pass over every listener per node.
     friend class Node;
     void nodeGone() { hasRemoved_ = true; }
     void sweepGoneNodes()

@@ -152,7 +152,7 @@ void ListView::removeLastItem()
 
 void ListView::removeAllItems()
 {
-    const std::vector<std::shared_ptr<Node>> old = std::move(items_);
+    std::vector<std::shared_ptr<Node>> old = std::move(items_);
     items_.clear();
     // The inner container holds only the items: one pass, not one search each.
     inner_->removeAllChildren();
@@ -160,6 +160,7 @@ void ListView::removeAllItems()
         item->cleanup();
     }
     doLayout();
+    releaseNodes(old);
 }
 
 std::shared_ptr<Node> ListView::getItem(std::size_t index) const

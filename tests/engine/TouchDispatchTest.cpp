@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/EventListenerKeyboard.h"
 #include "engine/EventListenerTouch.h"
+#include "engine/ListView.h"
 #include "support/OnDestroy.h"
 
 namespace {
@@ -494,6 +497,61 @@ TEST_F(TouchDispatchTest, AListenerBackAtAnotherPriorityKeepsTheOrderSorted)
         expected.insert(expected.end(), probe.begin(), probe.end());
         EXPECT_EQ(log, expected);
         EXPECT_TRUE(l->isRegistered());
+    }
+}
+
+TEST_F(TouchDispatchTest, ClearedRowsTakeTheirListenersInOneSweep)
+{
+    // Every row that goes is destroyed before the first of their listeners is
+    // freed, one sweep for the whole removal rather than one a row, and all
+    // are freed by the time the removal returns; a row held elsewhere keeps
+    // its listener.
+    const struct {
+        const char* name;
+        // Puts the rows in a container on the scene, then clears it.
+        std::function<void(std::vector<std::shared_ptr<Node>>)> clear;
+    } cases[] = {
+        {"removeAllChildren",
+         [&](std::vector<std::shared_ptr<Node>> rows) {
+             auto box = child(scene);
+             for (const auto& row : rows) {
+                 box->addChild(row);
+             }
+             rows.clear();
+             box->removeAllChildren();
+         }},
+        {"ListView::removeAllItems",
+         [&](std::vector<std::shared_ptr<Node>> rows) {
+             auto list = engine::ListView::create(director);
+             scene->addChild(list);
+             for (const auto& row : rows) {
+                 list->pushBackCustomItem(row);
+             }
+             rows.clear();
+             list->removeAllItems();
+         }},
+    };
+    constexpr std::size_t kRows = 5;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dispatcher.removeAllEventListeners();
+        std::vector<std::weak_ptr<Node>> weakRows;
+        std::vector<std::ptrdiff_t> liveAtFree;  // rows alive as each listener is freed
+        std::vector<std::shared_ptr<Node>> rows;
+        for (std::size_t i = 0; i < kRows; ++i) {
+            auto row = engine::Layout::create(director, {100, 10});
+            auto noteFree = std::make_shared<OnDestroy>([&] {
+                liveAtFree.push_back(std::count_if(weakRows.begin(), weakRows.end(),
+                                                   [](const std::weak_ptr<Node>& w) { return !w.expired(); }));
+            });
+            dispatcher.addEventListenerWithSceneGraphPriority(keys("row", [noteFree] {}), row);
+            weakRows.push_back(row);
+            rows.push_back(row);
+        }
+        const std::shared_ptr<Node> kept = rows[1];
+        c.clear(std::move(rows));
+        EXPECT_EQ(liveAtFree, std::vector<std::ptrdiff_t>(kRows - 1, 1));
+        EXPECT_EQ(dispatcher.listenerCount(EventListenerKeyboard::kListenerId), 1u);
     }
 }
 
