@@ -94,7 +94,7 @@ void EventDispatcher::addEventListenerWithFixedPriority(const std::shared_ptr<Ev
     listener->priority_ = priority;
     listener->tied_ = false;
     listener->target_.reset();
-    add(Slot{listener, false, false, {}, nullptr});
+    add(Slot{listener, priority, false, false, {}, nullptr});
 }
 
 void EventDispatcher::addEventListenerWithSceneGraphPriority(const std::shared_ptr<EventListener>& listener,
@@ -117,7 +117,7 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(const std::shared_p
     if (std::none_of(handles.begin(), handles.end(), [&](const auto& h) { return h.lock() == handle_; })) {
         handles.push_back(handle_);
     }
-    add(Slot{listener, false, true, node, node.get()});
+    add(Slot{listener, 0, false, true, node, node.get()});
 }
 
 void EventDispatcher::add(Slot slot)
@@ -133,12 +133,12 @@ void EventDispatcher::add(Slot slot)
 
 void EventDispatcher::insertSorted(ListenerVec& vec, Slot slot)
 {
-    const int priority = slot.listener->priority_;
+    const int priority = slot.priority;
     // Listeners mostly arrive in priority order: those append.
-    auto pos = vec.slots.empty() || vec.slots.back().listener->priority_ <= priority
+    auto pos = vec.slots.empty() || vec.slots.back().priority <= priority
         ? vec.slots.end()
         : std::upper_bound(vec.slots.begin(), vec.slots.end(), priority,
-                           [](int p, const Slot& s) { return p < s.listener->priority_; });
+                           [](int p, const Slot& s) { return p < s.priority; });
     if (slot.sceneGraph) {
         ++vec.sceneGraphCount;
     }
@@ -163,8 +163,8 @@ void EventDispatcher::removeEventListener(const std::shared_ptr<EventListener>& 
     if (!listener || !listener->isRegistered()) {
         return;
     }
-    auto pending
-        = std::find_if(pendingAdds_.begin(), pendingAdds_.end(), [&](const Slot& s) { return s.listener == listener; });
+    auto pending = std::find_if(pendingAdds_.begin(), pendingAdds_.end(),
+                                [&](const Slot& s) { return s.listener == listener && !nodeGone(s); });
     if (pending != pendingAdds_.end()) {
         const Slot dead = std::move(*pending);
         pendingAdds_.erase(pending);
@@ -286,6 +286,11 @@ void EventDispatcher::sweep()
     }
     if (!pendingAdds_.empty()) {
         for (auto& s : pendingAdds_) {
+            // Added during the dispatch for a node that died in it.
+            if (nodeGone(s)) {
+                dead.push_back(std::move(s));
+                continue;
+            }
             ListenerVec& vec = listeners_[s.listener->getListenerId()];
             insertSorted(vec, std::move(s));
         }
@@ -311,11 +316,11 @@ void EventDispatcher::callingOrder(ListenerVec& vec, std::vector<std::size_t>& o
     out.clear();
     const std::size_t count = vec.slots.size();
     std::size_t i = 0;
-    for (; i < count && vec.slots[i].listener->priority_ < 0; ++i) {
+    for (; i < count && vec.slots[i].priority < 0; ++i) {
         out.push_back(i);
     }
     const std::size_t sceneStart = out.size();
-    for (; i < count && vec.slots[i].listener->priority_ == 0; ++i) {
+    for (; i < count && vec.slots[i].priority == 0; ++i) {
         Slot& slot = vec.slots[i];
         if (!slot.removed && slot.sceneGraph && liveNodeListener(slot)) {
             out.push_back(i);

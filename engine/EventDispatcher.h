@@ -59,9 +59,9 @@ public:
 
 private:
     // A destroyed node's listeners are inert at once (their node is gone) and
-    // leave in one sweep when the outermost node destruction ends, so that a
-    // subtree of n nodes goes in O(n) rather than one pass over every listener
-    // per node.
+    // leave in one sweep when the outermost node destruction, or release of
+    // nodes (Node::releaseNodes), ends, so that a subtree or a cleared list of
+    // n nodes goes in O(n) rather than one pass over every listener per node.
     friend class Node;
     void nodeGone() { hasRemoved_ = true; }
     void sweepGoneNodes()
@@ -76,15 +76,19 @@ private:
     };
     // A listener removed during a dispatch stays in place, marked, until the
     // outermost dispatch ends; that keeps it alive while it may still be running.
+    // The slot keeps the priority it was sorted by: a listener removed, or
+    // whose node is gone, may be registered again at another one before the
+    // sweep.
     struct Slot {
         std::shared_ptr<EventListener> listener;
+        int priority = 0;  // 0 for scene-graph listeners
         bool removed = false;
         bool sceneGraph = false;
         std::weak_ptr<Node> node;  // set for scene-graph listeners
         const Node* nodeKey = nullptr;
     };
     struct ListenerVec {
-        std::vector<Slot> slots;  // sorted by fixed priority; scene-graph ones at 0
+        std::vector<Slot> slots;  // sorted by slot priority
         std::size_t sceneGraphCount = 0;
     };
     class DispatchGuard;

@@ -15,8 +15,9 @@ std::shared_ptr<Node> Node::create() { return std::make_shared<Node>(); }
 
 namespace {
 
-// Node destructions in progress on this thread, and the dispatchers that lost
-// listeners in them: swept once when the outermost destruction ends.
+// Node destructions and releases of nodes in progress on this thread, and the
+// dispatchers that lost listeners in them: swept once when the outermost one
+// ends.
 struct Teardown {
     int depth = 0;
     std::vector<std::weak_ptr<EventDispatcher*>> dispatchers;
@@ -25,9 +26,28 @@ thread_local Teardown teardown;
 
 }  // namespace
 
+class Node::TeardownScope {
+public:
+    TeardownScope() { ++teardown.depth; }
+    ~TeardownScope()
+    {
+        if (--teardown.depth == 0) {
+            const auto dispatchers = std::move(teardown.dispatchers);
+            teardown.dispatchers.clear();
+            for (const auto& handle : dispatchers) {
+                if (const auto dispatcher = handle.lock()) {
+                    (*dispatcher)->sweepGoneNodes();
+                }
+            }
+        }
+    }
+    TeardownScope(const TeardownScope&) = delete;
+    TeardownScope& operator=(const TeardownScope&) = delete;
+};
+
 Node::~Node()
 {
-    ++teardown.depth;
+    const TeardownScope scope;
     for (const auto& handle : listenerDispatchers_) {
         if (const auto dispatcher = handle.lock()) {
             (*dispatcher)->nodeGone();
@@ -45,15 +65,12 @@ Node::~Node()
         }
     }
     children_.clear();
-    if (--teardown.depth == 0) {
-        const auto dispatchers = std::move(teardown.dispatchers);
-        teardown.dispatchers.clear();
-        for (const auto& handle : dispatchers) {
-            if (const auto dispatcher = handle.lock()) {
-                (*dispatcher)->sweepGoneNodes();
-            }
-        }
-    }
+}
+
+void Node::releaseNodes(std::vector<std::shared_ptr<Node>>& nodes)
+{
+    const TeardownScope scope;
+    nodes.clear();
 }
 
 void Node::setShaderProgram(std::string_view name)
@@ -153,6 +170,7 @@ void Node::removeAllChildren()
         }
     }
     onChildrenRemoved();
+    releaseNodes(old);
 }
 
 void Node::removeChildByTag(int tag)

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,10 +11,13 @@
 #include "engine/Engine.h"
 #include "engine/EventListenerKeyboard.h"
 #include "engine/EventListenerTouch.h"
+#include "engine/ListView.h"
+#include "support/OnDestroy.h"
 
 namespace {
 
 using engine::Event;
+using engine::EventListener;
 using engine::EventListenerKeyboard;
 using engine::EventListenerTouchAllAtOnce;
 using engine::EventListenerTouchOneByOne;
@@ -22,6 +28,7 @@ using engine::Touch;
 using engine::Vec2;
 using Code = engine::EventTouch::EventCode;
 using Log = std::vector<std::string>;
+using testing_support::OnDestroy;
 
 class TouchDispatchTest : public ::testing::Test {
 protected:
@@ -52,6 +59,18 @@ protected:
         auto n = Node::create();
         parent->addChild(n, z);
         return n;
+    }
+    // A keyboard listener that logs `tag` on a press, then runs `then`.
+    std::shared_ptr<EventListenerKeyboard> keys(const std::string& tag, std::function<void()> then = {})
+    {
+        auto l = EventListenerKeyboard::create();
+        l->onKeyPressed = [this, tag, then = std::move(then)](KeyCode, Event&) {
+            log.push_back(tag);
+            if (then) {
+                then();
+            }
+        };
+        return l;
     }
     void tap(Vec2 at, int id = 0)
     {
@@ -322,6 +341,218 @@ TEST_F(TouchDispatchTest, ANodeMayOutliveTheDispatcherOfItsListeners)
     }
     node.reset();
     EXPECT_EQ(dispatcher.listenerCount(EventListenerKeyboard::kListenerId), 0u);
+}
+
+TEST_F(TouchDispatchTest, ANodeDroppedByItsOwnListenerWhileOthersAreStillDue)
+{
+    // The front node's listener drops its node first: the second listener of
+    // that node is silent, the ones behind each hear the event once, in order,
+    // and the running listener lives until the dispatch ends.
+    for (const bool touch : {false, true}) {
+        SCOPED_TRACE(touch ? "touch" : "key");
+        dispatcher.removeAllEventListeners();
+        log.clear();
+        auto make = [&](const std::string& tag, std::function<void()> then = {}) -> std::shared_ptr<EventListener> {
+            if (!touch) {
+                return keys(tag, std::move(then));
+            }
+            auto l = EventListenerTouchOneByOne::create();
+            l->onTouchBegan = [this, tag, then = std::move(then)](Touch&, Event&) {
+                log.push_back(tag);
+                if (then) {
+                    then();
+                }
+                return false;
+            };
+            return l;
+        };
+        auto back = child(scene);
+        auto mid = child(scene);
+        auto doomed = child(scene);
+        auto token = std::make_shared<int>();
+        const std::weak_ptr<int> weakToken = token;
+        auto drops = [this, &doomed, &weakToken, token = std::move(token)] {
+            doomed->removeFromParent();
+            doomed.reset();
+            log.push_back(weakToken.expired() ? "freed" : "alive");
+        };
+        dispatcher.addEventListenerWithSceneGraphPriority(make("doomed", std::move(drops)), doomed);
+        dispatcher.addEventListenerWithSceneGraphPriority(make("doomed 2"), doomed);
+        dispatcher.addEventListenerWithSceneGraphPriority(make("mid"), mid);
+        dispatcher.addEventListenerWithSceneGraphPriority(make("back"), back);
+        dispatcher.addEventListenerWithFixedPriority(make("+1"), 1);
+        auto fire = [&] {
+            touch ? director.injectTouch(Code::Began, {0, 0}) : director.injectKey(KeyCode::Back, true);
+        };
+
+        fire();
+        EXPECT_EQ(log, (Log{"doomed", "alive", "mid", "back", "+1"}));
+        EXPECT_TRUE(weakToken.expired());
+        log.clear();
+        fire();
+        EXPECT_EQ(log, (Log{"mid", "back", "+1"}));
+    }
+}
+
+TEST_F(TouchDispatchTest, ListenersOfANodeMadeAndDroppedInADispatchGoWhenItEnds)
+{
+    // A click handler makes a widget and drops it: the widget's listener is
+    // freed when the dispatch ends. A second one, registered again once the
+    // widget is gone and then removed, stays removed.
+    bool freed = false;
+    bool made = false;
+    auto again = keys("again");
+    auto handler = keys("handler", [&] {
+        if (made) {
+            return;
+        }
+        made = true;
+        auto widget = child(scene);
+        dispatcher.addEventListenerWithSceneGraphPriority(
+            keys("widget", [guard = std::make_shared<OnDestroy>([&] { freed = true; })] {}), widget);
+        dispatcher.addEventListenerWithSceneGraphPriority(again, widget);
+        widget->removeFromParent();
+        widget.reset();
+        dispatcher.addEventListenerWithFixedPriority(again, -2);
+        dispatcher.removeEventListener(again);
+    });
+    dispatcher.addEventListenerWithFixedPriority(handler, 1);
+
+    director.injectKey(KeyCode::Back, true);
+    EXPECT_TRUE(freed);
+    EXPECT_FALSE(again->isRegistered());
+    EXPECT_EQ(dispatcher.listenerCount(EventListenerKeyboard::kListenerId), 1u);
+    director.injectKey(KeyCode::Back, true);
+    EXPECT_EQ(log, (Log{"handler", "handler"}));
+}
+
+TEST_F(TouchDispatchTest, AListenerBackAtAnotherPriorityKeepsTheOrderSorted)
+{
+    // The probe: L at fixed -2, then the node listeners front to back (B on the
+    // front node, A on the back one), then fixed +2. L starts elsewhere and
+    // comes back at -2; in a dispatch, a nested key press does not hear it yet.
+    std::shared_ptr<EventListenerKeyboard> l;
+    std::shared_ptr<Node> holder;
+    const struct {
+        const char* name;
+        std::function<void()> start;
+        std::function<void()> comeBack;
+        bool inDispatch;
+    } cases[] = {
+        {"its node destroyed in a dispatch, registered again there",
+         [&] {
+             holder = child(scene);
+             dispatcher.addEventListenerWithSceneGraphPriority(l, holder);
+         },
+         [&] {
+             holder->removeFromParent();
+             holder.reset();
+             dispatcher.addEventListenerWithFixedPriority(l, -2);
+         },
+         true},
+        {"its node destroyed with a tree whose teardown registers it again",
+         [&] {
+             holder = Node::create();
+             auto node = child(holder);
+             auto sibling = child(holder);
+             sibling->setOnExitCallback([guard = std::make_shared<OnDestroy>(
+                                             [&] { dispatcher.addEventListenerWithFixedPriority(l, -2); })] {});
+             dispatcher.addEventListenerWithSceneGraphPriority(l, node);
+         },
+         [&] { holder.reset(); }, false},
+        {"fixed +3, removed and registered again in a dispatch",
+         [&] { dispatcher.addEventListenerWithFixedPriority(l, 3); },
+         [&] {
+             dispatcher.removeEventListener(l);
+             dispatcher.addEventListenerWithFixedPriority(l, -2);
+         },
+         true},
+    };
+    const Log probe{"L", "B", "A", "P+2"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dispatcher.removeAllEventListeners();
+        log.clear();
+        auto back = child(scene);
+        auto front = child(scene);
+        l = keys("L");
+        dispatcher.addEventListenerWithSceneGraphPriority(keys("A"), back);
+        c.start();
+        dispatcher.addEventListenerWithSceneGraphPriority(keys("B"), front);
+        dispatcher.addEventListenerWithFixedPriority(keys("P+2"), 2);
+        Log expected;
+        if (c.inDispatch) {
+            auto go = engine::EventListenerCustom::create("go", [&](engine::EventCustom&) {
+                c.comeBack();
+                director.injectKey(KeyCode::Back, true);
+            });
+            dispatcher.addEventListenerWithFixedPriority(go, 1);
+            dispatcher.dispatchCustomEvent("go");
+            dispatcher.removeEventListener(go);
+            expected = {"B", "A", "P+2"};
+        } else {
+            c.comeBack();
+        }
+        director.injectKey(KeyCode::Back, true);
+        expected.insert(expected.end(), probe.begin(), probe.end());
+        EXPECT_EQ(log, expected);
+        EXPECT_TRUE(l->isRegistered());
+    }
+}
+
+TEST_F(TouchDispatchTest, ClearedRowsTakeTheirListenersInOneSweep)
+{
+    // Every row that goes is destroyed before the first of their listeners is
+    // freed, one sweep for the whole removal rather than one a row, and all
+    // are freed by the time the removal returns; a row held elsewhere keeps
+    // its listener.
+    const struct {
+        const char* name;
+        // Puts the rows in a container on the scene, then clears it.
+        std::function<void(std::vector<std::shared_ptr<Node>>)> clear;
+    } cases[] = {
+        {"removeAllChildren",
+         [&](std::vector<std::shared_ptr<Node>> rows) {
+             auto box = child(scene);
+             for (const auto& row : rows) {
+                 box->addChild(row);
+             }
+             rows.clear();
+             box->removeAllChildren();
+         }},
+        {"ListView::removeAllItems",
+         [&](std::vector<std::shared_ptr<Node>> rows) {
+             auto list = engine::ListView::create(director);
+             scene->addChild(list);
+             for (const auto& row : rows) {
+                 list->pushBackCustomItem(row);
+             }
+             rows.clear();
+             list->removeAllItems();
+         }},
+    };
+    constexpr std::size_t kRows = 5;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dispatcher.removeAllEventListeners();
+        std::vector<std::weak_ptr<Node>> weakRows;
+        std::vector<std::ptrdiff_t> liveAtFree;  // rows alive as each listener is freed
+        std::vector<std::shared_ptr<Node>> rows;
+        for (std::size_t i = 0; i < kRows; ++i) {
+            auto row = engine::Layout::create(director, {100, 10});
+            auto noteFree = std::make_shared<OnDestroy>([&] {
+                liveAtFree.push_back(std::count_if(weakRows.begin(), weakRows.end(),
+                                                   [](const std::weak_ptr<Node>& w) { return !w.expired(); }));
+            });
+            dispatcher.addEventListenerWithSceneGraphPriority(keys("row", [noteFree] {}), row);
+            weakRows.push_back(row);
+            rows.push_back(row);
+        }
+        const std::shared_ptr<Node> kept = rows[1];
+        c.clear(std::move(rows));
+        EXPECT_EQ(liveAtFree, std::vector<std::ptrdiff_t>(kRows - 1, 1));
+        EXPECT_EQ(dispatcher.listenerCount(EventListenerKeyboard::kListenerId), 1u);
+    }
 }
 
 }  // namespace
