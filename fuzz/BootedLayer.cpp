@@ -46,7 +46,7 @@ std::vector<std::int32_t> exchangeIds(std::int32_t more = -1, std::int32_t excep
 
 BootedLayer::BootedLayer()
     : dir_(freshDir()),
-      engine_({dir_ / "writable", LAYER_RES_DIR, {1280, 720}}),
+      engine_({dir_ / "writable", engine::resourceRoot(LAYER_RES_DIR), {1280, 720}}),
       rt_(engine_, host_, layer::catalogue())
 {
     engine_.console().setSink([](std::string_view) {});

@@ -73,7 +73,7 @@ std::string word(std::istream& words)
 Simulator::Simulator(std::ostream& out, const std::filesystem::path& writableDir, double maxAdvanceSeconds)
     : out_(out),
       maxAdvance_(maxAdvanceSeconds),
-      engine_({writableDir, LAYER_RES_DIR, {1280, 720}}),
+      engine_({writableDir, engine::resourceRoot(LAYER_RES_DIR), {1280, 720}}),
       rt_(engine_, host_, layer::catalogueWithSamples())
 {
     engine_.console().setSink([this](std::string_view line) { out_ << line << '\n'; });

@@ -29,6 +29,8 @@ public:
 
     // Runs one line; false on `quit`. Errors are printed, never thrown.
     bool execute(const std::string& line);
+    // Where the resources are looked for: LAYER_RES_DIR, else the source tree's.
+    const std::filesystem::path& resourceRoot() { return engine_.fileUtils().getResourceRoot(); }
 
 private:
     void error(const std::string& text);

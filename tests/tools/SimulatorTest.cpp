@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "support/EnvironmentVariable.h"
 #include "support/LayerTest.h"
 #include "tools/SimArgs.h"
 
@@ -180,6 +181,23 @@ TEST_F(SimulatorTest, ErrorLinesEscapeTheInputTheyQuote)
         SCOPED_TRACE(c.printed);
         EXPECT_EQ(lines(c.line), Lines{c.printed});
     }
+}
+
+TEST(SimulatorResourcesTest, TheEnvironmentSetsTheRootThatAMissingDocumentNames)
+{
+    testing_support::TempDir dir;
+    // An outside text: the line escapes it.
+    const std::filesystem::path root = dir.path() / "moved\x01res";
+    std::filesystem::create_directories(root);
+    testing_support::EnvironmentVariable variable("LAYER_RES_DIR", root.c_str());
+    std::ostringstream out;
+    hallsim::Simulator sim(out, dir.path() / "writable");
+    EXPECT_EQ(sim.resourceRoot(), root);
+    sim.execute("run 4");
+    const std::string missing
+        = "<AuctionSceneProxy | load - Auction/auction_data.json: cannot read the file (resource root "
+        + (dir.path() / "moved\\x01res").string() + ")\n";
+    EXPECT_NE(out.str().find(missing), std::string::npos) << out.str();
 }
 
 }  // namespace
