@@ -20,6 +20,9 @@ inline constexpr char kSystemFont[] = "Arial";
 // The longest `advance`, in seconds.
 inline constexpr double kMaxAdvanceSeconds = 3600;
 
+// The commands, one a line: the form of each and what it does.
+std::string commandSummary();
+
 class Simulator {
 public:
     Simulator(std::ostream& out, const std::filesystem::path& writableDir,
