@@ -7,9 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include <unistd.h>
-
 #include "fuzz/FuzzCheck.h"
+#include "fuzz/ScratchDir.h"
 #include "tools/SimArgs.h"
 #include "tools/Simulator.h"
 
@@ -34,8 +33,7 @@ bool namesAFile(const std::string& line)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const std::filesystem::path dir
-        = std::filesystem::temp_directory_path() / ("hallsim-fuzz-" + std::to_string(::getpid()));
+    static const std::filesystem::path dir = fuzz::scratchDir("hallsim");
     std::error_code ignored;
     std::filesystem::remove_all(dir, ignored);
 
