@@ -2,13 +2,25 @@
 
 #include <cstdio>
 #include <ostream>
+#include <sstream>
 #include <string_view>
+
+#include "ReportFormat.h"
 
 namespace bench_support {
 
 namespace {
 
 constexpr std::string_view kPlain = "_Plain";
+
+std::string fixed(double value, int decimals)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
+std::string allocsText(double allocs) { return allocs < 0 ? "-" : fixed(allocs, 1); }
 
 }  // namespace
 
@@ -29,8 +41,7 @@ void BaselineReporter::ReportRuns(const std::vector<Run>& runs)
         if (figure.median && !median)
             continue;
         figure.median = median;
-        figure.cpuTime = run.GetAdjustedCPUTime();
-        figure.unit = benchmark::GetTimeUnitString(run.time_unit);
+        figure.cpuTime = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
         const auto allocs = run.counters.find("allocs");
         figure.allocs = allocs == run.counters.end() ? -1 : allocs->second.value;
         const auto perItem = run.counters.find("per_item");
@@ -48,13 +59,23 @@ void BaselineReporter::Finalize()
     ConsoleReporter::Finalize();
 }
 
+void BaselineReporter::PrintRunData(const Run& run)
+{
+    if (run.run_type != Run::RT_Aggregate || run.aggregate_unit != benchmark::kPercentage)
+        return ConsoleReporter::PrintRunData(run);
+    std::ostream& out = GetOutputStream();
+    std::ostringstream row;
+    SetOutputStream(&row);
+    ConsoleReporter::PrintRunData(run);
+    SetOutputStream(&out);
+    out << withoutUndefinedSpread(row.str());
+}
+
 void BaselineReporter::reportRatios(std::ostream& out) const
 {
-    char line[160];
-    bool header = false;
+    std::vector<std::vector<std::string>> rows{{"figure", "time", "plain", "ratio", "allocs", "plain"}};
     for (const std::string& name : order_) {
-        const auto plainAt = name.find(kPlain);
-        if (plainAt != std::string::npos)
+        if (name.find(kPlain) != std::string::npos)
             continue;
         std::string plainName = name;
         const auto slash = plainName.find('/');
@@ -62,32 +83,19 @@ void BaselineReporter::reportRatios(std::ostream& out) const
         const auto plain = figures_.find(plainName);
         if (plain == figures_.end())
             continue;
-        if (!header) {
-            out << "\nAgainst plain C++ (CPU time per operation; medians where repeated)\n";
-            std::snprintf(line, sizeof line, "%-34s %12s %12s %8s %8s %8s\n", "figure", "time", "plain", "ratio",
-                          "allocs", "plain");
-            out << line;
-            header = true;
-        }
         const Figure& f = figures_.at(name);
         const Figure& p = plain->second;
-        char allocs[16] = "-";
-        char plainAllocs[16] = "-";
-        if (f.allocs >= 0)
-            std::snprintf(allocs, sizeof allocs, "%.1f", f.allocs);
-        if (p.allocs >= 0)
-            std::snprintf(plainAllocs, sizeof plainAllocs, "%.1f", p.allocs);
-        std::snprintf(line, sizeof line, "%-34s %9.0f %-2s %9.0f %-2s %7.2fx %8s %8s\n", name.c_str(), f.cpuTime,
-                      f.unit.c_str(), p.cpuTime, p.unit.c_str(), p.cpuTime > 0 ? f.cpuTime / p.cpuTime : 0.0, allocs,
-                      plainAllocs);
-        out << line;
+        rows.push_back({name, durationText(f.cpuTime), durationText(p.cpuTime),
+                        p.cpuTime > 0 ? fixed(f.cpuTime / p.cpuTime, 2) + "x" : "-", allocsText(f.allocs),
+                        allocsText(p.allocs)});
     }
+    if (rows.size() > 1)
+        out << "\nAgainst plain C++ (CPU time per operation; medians where repeated)\n" << alignedTable(rows);
 }
 
 void BaselineReporter::reportGrowth(std::ostream& out) const
 {
-    char line[160];
-    bool header = false;
+    std::vector<std::vector<std::string>> rows{{"figure", "per item", "growth"}};
     std::map<std::string, double> smallest;  // family -> per-item time at its first size
     for (const std::string& name : order_) {
         const Figure& f = figures_.at(name);
@@ -95,15 +103,10 @@ void BaselineReporter::reportGrowth(std::ostream& out) const
         if (f.perItem <= 0 || slash == std::string::npos)
             continue;
         const double first = smallest.try_emplace(name.substr(0, slash), f.perItem).first->second;
-        if (!header) {
-            out << "\nPer item as the input grows (CPU time per item, against the smallest size)\n";
-            std::snprintf(line, sizeof line, "%-34s %12s %8s\n", "figure", "per item", "growth");
-            out << line;
-            header = true;
-        }
-        std::snprintf(line, sizeof line, "%-34s %9.1f ns %7.2fx\n", name.c_str(), f.perItem * 1e9, f.perItem / first);
-        out << line;
+        rows.push_back({name, durationText(f.perItem), fixed(f.perItem / first, 2) + "x"});
     }
+    if (rows.size() > 1)
+        out << "\nPer item as the input grows (CPU time per item, against the smallest size)\n" << alignedTable(rows);
 }
 
 }  // namespace bench_support

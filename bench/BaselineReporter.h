@@ -4,7 +4,8 @@
 // function name), with the ratio of their CPU times and the allocations per
 // operation of each. With repetitions the medians are compared. Families
 // whose runs report a "per_item" time (a benchmark over growing inputs) get
-// a second table: that time at each size against the smallest size.
+// a second table: that time at each size against the smallest size. A spread
+// that is undefined (a figure that is always 0) is left blank.
 
 #include <benchmark/benchmark.h>
 
@@ -20,13 +21,15 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override;
     void Finalize() override;
 
+protected:
+    void PrintRunData(const Run& run) override;
+
 private:
     void reportRatios(std::ostream& out) const;
     void reportGrowth(std::ostream& out) const;
 
     struct Figure {
-        double cpuTime = 0;
-        std::string unit;
+        double cpuTime = 0;  // seconds
         double allocs = -1;  // -1: not counted
         double perItem = -1;  // seconds; -1: not reported
         bool median = false;

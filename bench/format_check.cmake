@@ -30,3 +30,12 @@ string(JSON count ERROR_VARIABLE error LENGTH "${written}" benchmarks)
 if(error OR count LESS 1)
   message(FATAL_ERROR "--benchmark_out did not write JSON: ${error}")
 endif()
+
+# Repeated, a figure that is always 0 (the baseline's allocations) has no
+# spread: its cell stays blank.
+execute_process(COMMAND ${PROGRAM} "--benchmark_filter=BM_ReceiveAnswer(_Plain)?$" --benchmark_min_time=0.001
+                        --benchmark_repetitions=2 --benchmark_report_aggregates_only=true
+                OUTPUT_VARIABLE repeated RESULT_VARIABLE status)
+if(NOT status EQUAL 0 OR NOT repeated MATCHES "BM_ReceiveAnswer_Plain_cv" OR repeated MATCHES "nan")
+  message(FATAL_ERROR "the repeated run failed (${status}) or shows an undefined spread:\n${repeated}")
+endif()

@@ -2,7 +2,6 @@
 // layers, nodes and styled labels, with tags, parents and layout fields.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -41,8 +40,7 @@ layer::UiList screen(const layer::StylePtr& labelStyle)
 void BM_GenUis200(benchmark::State& state)
 {
     bench_support::BenchRuntime env;
-    env.engine.fileUtils().addSearchPath(
-        (std::filesystem::path(__FILE__).parent_path().parent_path() / "res").string());
+    env.engine.fileUtils().addSearchPath(engine::resourceRoot(LAYER_RES_DIR).string());
     env.rt.require("app.utilities.init");
     env.rt.require("app.views.init");
     const layer::StyleConf styles{

@@ -1,5 +1,6 @@
 #include "engine/FileUtils.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <system_error>
 
@@ -45,6 +46,12 @@ std::optional<std::string> readWholeFile(const fs::path& path)
         return std::nullopt;
     }
     return data;
+}
+
+fs::path resourceRoot(fs::path builtIn)
+{
+    const char* set = std::getenv(kResourceRootVariable);
+    return set && *set ? fs::path(set) : std::move(builtIn);
 }
 
 FileUtils::FileUtils(fs::path writableDir, fs::path resourceRoot) : resourceRoot_(std::move(resourceRoot))

@@ -15,6 +15,12 @@ namespace engine {
 // The whole content of the file at `path`; nothing when it does not open or a read fails.
 std::optional<std::string> readWholeFile(const std::filesystem::path& path);
 
+// The environment variable that sets the resource root at run time.
+inline constexpr char kResourceRootVariable[] = "LAYER_RES_DIR";
+// The folder that LAYER_RES_DIR names in the environment (when set and not
+// empty), else `builtIn`.
+std::filesystem::path resourceRoot(std::filesystem::path builtIn);
+
 class FileUtils {
 public:
     // `resourceRoot` is where relative search paths start.

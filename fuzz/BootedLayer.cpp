@@ -1,7 +1,5 @@
 #include "fuzz/BootedLayer.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 
 #include "BuildInEx/data/BuildInExData.h"
@@ -10,6 +8,7 @@
 #include "BuildInEx/netMsgBean/BuildInExNet.h"
 #include "app/managers/ZZFacade.h"
 #include "fuzz/FuzzCheck.h"
+#include "fuzz/ScratchDir.h"
 #include "fuzz/ValueText.h"
 #include "layer/catalogue.h"
 #include "layer/main.h"
@@ -18,13 +17,6 @@
 
 namespace fuzz {
 namespace {
-
-std::filesystem::path freshDir()
-{
-    auto dir = std::filesystem::temp_directory_path() / ("layer-fuzz-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    return dir;
-}
 
 // The exchange center's message ids, and `more` unless it is one of them;
 // without `except`.
@@ -45,8 +37,8 @@ std::vector<std::int32_t> exchangeIds(std::int32_t more = -1, std::int32_t excep
 }  // namespace
 
 BootedLayer::BootedLayer()
-    : dir_(freshDir()),
-      engine_({dir_ / "writable", LAYER_RES_DIR, {1280, 720}}),
+    : dir_(scratchDir("layer")),
+      engine_({dir_ / "writable", engine::resourceRoot(LAYER_RES_DIR), {1280, 720}}),
       rt_(engine_, host_, layer::catalogue())
 {
     engine_.console().setSink([](std::string_view) {});

@@ -1,5 +1,6 @@
 #include "tools/Simulator.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -44,8 +45,8 @@ std::string withoutComment(const std::string& line)
 std::string wordPastArguments(const std::string& line)
 {
     static const std::map<std::string, int, std::less<>> kArguments{
-        {"advance", 1}, {"debug", 1}, {"dump", 0},    {"key", 1},  {"open", 1}, {"quit", 0},  {"recv", 1},
-        {"resetup", 0}, {"run", 2},   {"samples", 0}, {"seed", 1}, {"set", 2},  {"touch", 2},
+        {"advance", 1}, {"debug", 1},   {"dump", 0}, {"help", 0},    {"key", 1},  {"open", 1}, {"quit", 0},
+        {"recv", 1},    {"resetup", 0}, {"run", 2},  {"samples", 0}, {"seed", 1}, {"set", 2},  {"touch", 2},
     };
     std::istringstream words(line);
     std::string command;
@@ -68,12 +69,59 @@ std::string word(std::istream& words)
     return w;
 }
 
+struct CommandLine {
+    std::string_view form;
+    std::string_view effect;
+};
+
+// In the order of the README's table.
+constexpr CommandLine kCommands[] = {
+    {"debug N", "before the first run: the configuration's DEBUG (0 to 3)"},
+    {"set NAME VALUE", "a host value: user-id, game-id, hall-id, sp, phone or str:KEY"},
+    {"set auction-data FILE", "the auction's data document (FILE is the rest of the line)"},
+    {"set clock EPOCH-SECONDS", "the device clock, moved only by advance"},
+    {"set platform NAME", "before the first run: linux, android, iphone, ipad or mac"},
+    {"set zzstring:SECTION:KEY TEXT", "a host text for getZZString"},
+    {"touch X Y", "a touch at the screen point X, Y"},
+    {"tap TEXT", "a touch at the front-most visible widget or label showing TEXT"},
+    {"tap #NAME", "a touch at the front-most visible node named NAME"},
+    {"type N TEXT", "the N-th visible edit box or text field gets TEXT"},
+    {"key NAME", "a key (back, menu, ...) pressed and released"},
+    {"default KEY VALUE", "a user-default text (VALUE is the rest of the line)"},
+    {"samples", "before the first run: the samples' registry rows"},
+    {"run SCENE [PARA]", "sets zz_SysEnv and runs the main entry"},
+    {"raise EVENT [ARG...]", "after the first run: raises EVENT on ZZFacade"},
+    {"seed N", "after the first run: seeds the layer's random generator"},
+    {"advance SECONDS", "runs the frame loop in frames of 1/60 s"},
+    {"recv HEX", "hands a buffer (message id and body) to zuzuOnMessage"},
+    {"root ID USERID RESULT REASONTYPE [REASON]", "a common result to zuzuOnRootMessage"},
+    {"open PAGE", "after the first run: an auction page or popup (the README lists them)"},
+    {"resetup", "reloads the layer"},
+    {"dump", "prints the running scene's tree"},
+    {"quit", "stops"},
+    {"help", "prints this list"},
+};
+
 }  // namespace
+
+std::string commandSummary()
+{
+    // Longer forms push their effect right.
+    constexpr std::size_t kFormWidth = 25;
+    std::string text;
+    for (const CommandLine& c : kCommands) {
+        text.append(c.form);
+        text.append(std::max(kFormWidth, c.form.size() + 2) - c.form.size(), ' ');
+        text.append(c.effect);
+        text += '\n';
+    }
+    return text;
+}
 
 Simulator::Simulator(std::ostream& out, const std::filesystem::path& writableDir, double maxAdvanceSeconds)
     : out_(out),
       maxAdvance_(maxAdvanceSeconds),
-      engine_({writableDir, LAYER_RES_DIR, {1280, 720}}),
+      engine_({writableDir, engine::resourceRoot(LAYER_RES_DIR), {1280, 720}}),
       rt_(engine_, host_, layer::catalogueWithSamples())
 {
     engine_.console().setSink([this](std::string_view line) { out_ << line << '\n'; });
@@ -211,6 +259,8 @@ void Simulator::run(const std::string& command, std::istream& words)
     } else if (command == "dump") {
         auto scene = engine_.director().getRunningScene();
         out_ << (scene ? scene->dump() : std::string("(no running scene)\n"));
+    } else if (command == "help") {
+        out_ << commandSummary();
     } else {
         error("unknown command: " + brief(command));
     }

@@ -20,6 +20,9 @@ inline constexpr char kSystemFont[] = "Arial";
 // The longest `advance`, in seconds.
 inline constexpr double kMaxAdvanceSeconds = 3600;
 
+// The commands, one a line: the form of each and what it does.
+std::string commandSummary();
+
 class Simulator {
 public:
     Simulator(std::ostream& out, const std::filesystem::path& writableDir,
@@ -29,6 +32,8 @@ public:
 
     // Runs one line; false on `quit`. Errors are printed, never thrown.
     bool execute(const std::string& line);
+    // Where the resources are looked for: LAYER_RES_DIR, else the source tree's.
+    const std::filesystem::path& resourceRoot() { return engine_.fileUtils().getResourceRoot(); }
 
 private:
     void error(const std::string& text);

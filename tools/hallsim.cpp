@@ -2,18 +2,41 @@
 // its argument or from standard input, and prints what the layer prints and
 // every call the layer makes on the host.
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
+#include <string_view>
 
+#include "engine/EscapedText.h"
 #include "tools/SimArgs.h"
 #include "tools/Simulator.h"
 
 namespace {
+
+constexpr char kUsage[] = "usage: hallsim [SCRIPT | -]";
+
+// The signals that end the simulator from outside.
+constexpr int kEndingSignals[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM};
+
+// The process that runs the simulator, once started.
+std::atomic<pid_t> runner{0};
+static_assert(std::atomic<pid_t>::is_always_lock_free);
+
+void passOn(int signal)
+{
+    if (const pid_t pid = runner.load(); pid > 0)
+        ::kill(pid, signal);
+}
 
 std::filesystem::path freshWritableDir()
 {
@@ -21,10 +44,70 @@ std::filesystem::path freshWritableDir()
     return std::filesystem::temp_directory_path() / ("hallsim-" + std::to_string(stamp));
 }
 
+// Forks: the child returns nothing and goes on to run the simulator; the
+// parent waits for it, then removes `writable`, however the child ended (a
+// signal, a closed pipe, a crash), and gives its exit status. The ending
+// signals are passed on to the child (one inherited ignored stays ignored); a
+// child ended by a signal ends the parent by the same signal.
+std::optional<int> superviseChild(const std::filesystem::path& writable)
+{
+    sigset_t ending;
+    sigemptyset(&ending);
+    for (const int signal : kEndingSignals)
+        sigaddset(&ending, signal);
+    sigset_t before;
+    // Held until the handlers are in place, so that none is lost.
+    sigprocmask(SIG_BLOCK, &ending, &before);
+    const pid_t pid = ::fork();
+    if (pid < 0) {
+        std::cerr << "hallsim: cannot start the simulator: " << std::strerror(errno) << "\n";
+        return 1;
+    }
+    if (pid == 0) {
+        sigprocmask(SIG_SETMASK, &before, nullptr);
+        return std::nullopt;
+    }
+    runner = pid;
+    struct sigaction pass = {};
+    pass.sa_handler = passOn;
+    sigemptyset(&pass.sa_mask);
+    for (const int signal : kEndingSignals) {
+        struct sigaction inherited = {};
+        if (sigaction(signal, nullptr, &inherited) == 0 && inherited.sa_handler != SIG_IGN)
+            sigaction(signal, &pass, nullptr);
+    }
+    sigprocmask(SIG_SETMASK, &before, nullptr);
+
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
+    std::error_code ignored;
+    std::filesystem::remove_all(writable, ignored);
+    if (!WIFSIGNALED(status))
+        return WEXITSTATUS(status);
+    const int signal = WTERMSIG(status);
+    // A core of the child's is not to be overwritten by one of this process.
+    if (!WCOREDUMP(status)) {
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
+    }
+    return 128 + signal;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc > 2) {
+        std::cerr << kUsage << "\n";
+        return 2;
+    }
+    if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
+        std::cout << kUsage << "\n" << hallsim::commandSummary();
+        return 0;
+    }
+    // "-" is standard input, as no argument is.
+    if (argc == 2 && std::string_view(argv[1]) == "-")
+        argc = 1;
     std::ifstream file;
     std::istream* in = &std::cin;
     if (argc > 1) {
@@ -41,8 +124,13 @@ int main(int argc, char** argv)
         in = &file;
     }
     const std::filesystem::path writable = freshWritableDir();
+    if (const std::optional<int> status = superviseChild(writable))
+        return *status;
     {
         hallsim::Simulator sim(std::cout, writable);
+        if (std::error_code error; !std::filesystem::is_directory(sim.resourceRoot(), error))
+            std::cerr << "hallsim: no resource folder " << engine::escapeText(sim.resourceRoot().string()) << " ("
+                      << engine::kResourceRootVariable << " sets it)\n";
         std::string line;
         while (std::getline(*in, line))
             if (!sim.execute(line))

@@ -11,11 +11,10 @@
 #include <string_view>
 #include <vector>
 
-#include <unistd.h>
-
 #include "engine/EscapedText.h"
 #include "engine/Utf8.h"
 #include "fuzz/FuzzCheck.h"
+#include "fuzz/ScratchDir.h"
 #include "tools/SimArgs.h"
 #include "tools/Simulator.h"
 
@@ -124,8 +123,7 @@ void checkErrorLines(std::ostringstream& out, std::string_view line)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const std::filesystem::path dir
-        = std::filesystem::temp_directory_path() / ("hallsim-fuzz-" + std::to_string(::getpid()));
+    static const std::filesystem::path dir = fuzz::scratchDir("hallsim");
     std::error_code ignored;
     std::filesystem::remove_all(dir, ignored);
 

@@ -6,6 +6,7 @@
 
 #include "ScratchDir.h"
 #include "engine/FileUtils.h"
+#include "support/EnvironmentVariable.h"
 
 namespace {
 
@@ -122,6 +123,24 @@ TEST_F(FileUtilsTest, FailedWritesReturnFalse)
     EXPECT_FALSE(files.writeStringToFile("x", ""));
     // The writable directory itself is not a file.
     EXPECT_FALSE(files.writeStringToFile("x", files.getWritablePath()));
+}
+
+TEST(ResourceRootTest, TheEnvironmentSetsItElseTheBuiltInOneStands)
+{
+    const struct {
+        const char* set;  // null: unset
+        const char* root;
+    } cases[] = {
+        {nullptr, "/built/in/res"},
+        {"", "/built/in/res"},
+        {"/moved/res", "/moved/res"},
+        {"relative/res", "relative/res"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.set ? c.set : "(unset)");
+        testing_support::EnvironmentVariable variable("LAYER_RES_DIR", c.set);
+        EXPECT_EQ(engine::resourceRoot("/built/in/res"), fs::path(c.root));
+    }
 }
 
 }  // namespace

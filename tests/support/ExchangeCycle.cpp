@@ -64,7 +64,7 @@ void advance(engine::Director& director, int frames)
 }  // namespace
 
 ExchangeCycle::ExchangeCycle(const std::filesystem::path& writableDir)
-    : engine_({writableDir, LAYER_RES_DIR, {1280, 720}}), rt_(engine_, host_, layer::catalogue())
+    : engine_({writableDir, engine::resourceRoot(LAYER_RES_DIR), {1280, 720}}), rt_(engine_, host_, layer::catalogue())
 {
     engine_.console().setSink([this](std::string_view line) {
         if (line.rfind("SCRIPT ERROR", 0) == 0)

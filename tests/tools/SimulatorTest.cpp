@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
+#include <set>
 #include <span>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/EnvironmentVariable.h"
 #include "support/LayerTest.h"
 #include "tools/SimArgs.h"
 
@@ -118,6 +121,7 @@ TEST_F(SimulatorTest, CommandsWithFixedArgumentsRefuseMore)
         {"resetup now", "hallsim: resetup: extra argument: now"},
         {"dump all", "hallsim: dump: extra argument: all"},
         {"quit now", "hallsim: quit: extra argument: now"},
+        {"help me", "hallsim: help: extra argument: me"},
     };
     expectRefused(cases);
     // Refused, so the simulator goes on; a comment is no argument.
@@ -180,6 +184,68 @@ TEST_F(SimulatorTest, ErrorLinesEscapeTheInputTheyQuote)
         SCOPED_TRACE(c.printed);
         EXPECT_EQ(lines(c.line), Lines{c.printed});
     }
+}
+
+// The command forms of the README's table of simulator commands: the
+// backquoted texts of each row's first cell.
+std::set<std::string> readmeCommandForms()
+{
+    std::ifstream readme(LAYER_README);
+    std::set<std::string> forms;
+    bool inTable = false;
+    for (std::string line; std::getline(readme, line);) {
+        if (line == "| command | effect |")
+            inTable = true;
+        else if (inTable && line.rfind("| `", 0) != 0 && line.rfind("|---", 0) != 0)
+            break;
+        if (!inTable || line.rfind("| `", 0) != 0)
+            continue;
+        const std::string cell = line.substr(2, line.find(" |", 2) - 2);
+        for (std::size_t open = cell.find('`'); open != std::string::npos; open = cell.find('`', open + 1)) {
+            const std::size_t close = cell.find('`', open + 1);
+            forms.insert(cell.substr(open + 1, close - open - 1));
+            open = close;
+        }
+    }
+    return forms;
+}
+
+TEST_F(SimulatorTest, HelpListsEveryCommandOfTheReadmeOnALineOfItsOwn)
+{
+    const std::set<std::string> documented = readmeCommandForms();
+    ASSERT_TRUE(documented.contains("help"));
+    std::set<std::string> listed;
+    for (const std::string& line : lines("help")) {
+        const std::size_t gap = line.find("  ");
+        ASSERT_NE(gap, std::string::npos) << line;
+        EXPECT_NE(line.find_first_not_of(' ', gap), std::string::npos) << "no effect: " << line;
+        listed.insert(line.substr(0, gap));
+    }
+    EXPECT_EQ(listed, documented);
+    // Each one is a command the simulator knows.
+    for (const std::string& form : listed) {
+        const std::string command = form.substr(0, form.find(' '));
+        SCOPED_TRACE(command);
+        for (const std::string& line : lines(command))
+            EXPECT_EQ(line.rfind("hallsim: unknown command", 0), std::string::npos) << line;
+    }
+}
+
+TEST(SimulatorResourcesTest, TheEnvironmentSetsTheRootThatAMissingDocumentNames)
+{
+    testing_support::TempDir dir;
+    // An outside text: the line escapes it.
+    const std::filesystem::path root = dir.path() / "moved\x01res";
+    std::filesystem::create_directories(root);
+    testing_support::EnvironmentVariable variable("LAYER_RES_DIR", root.c_str());
+    std::ostringstream out;
+    hallsim::Simulator sim(out, dir.path() / "writable");
+    EXPECT_EQ(sim.resourceRoot(), root);
+    sim.execute("run 4");
+    const std::string missing
+        = "<AuctionSceneProxy | load - Auction/auction_data.json: cannot read the file (resource root "
+        + (dir.path() / "moved\\x01res").string() + ")\n";
+    EXPECT_NE(out.str().find(missing), std::string::npos) << out.str();
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "app/proxy/AuctionScene/AuctionSceneProxy.h"
 
+#include <filesystem>
+
 #include "app/managers/ComponentClass.h"
 #include "app/managers/ProxyManager.h"
 #include "engine/Engine.h"
@@ -24,12 +26,17 @@ const AuctionDocument& AuctionSceneProxy::document()
     loadedPath_ = path;
 
     ProblemList problems;
-    const std::optional<std::string> text = rt_.engine().fileUtils().getDataFromFile(path);
+    const engine::FileUtils& files = rt_.engine().fileUtils();
+    const std::optional<std::string> text = files.getDataFromFile(path);
     if (text)
         document_ = readAuctionDocument(*text, problems);
     else {
         document_ = {};
-        problems.add("cannot read the file");
+        std::string problem = "cannot read the file";
+        // A relative path is looked for under the resources.
+        if (!std::filesystem::path(path).is_absolute())
+            problem += " (resource root " + engine::escapeText(files.getResourceRoot().string()) + ")";
+        problems.add(std::move(problem));
     }
     problems.report(engine::escapeText(path), [this](const std::string& line) {
         trackback(rt_, "<AuctionSceneProxy | load - " + line, rt::traceback());

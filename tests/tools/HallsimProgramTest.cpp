@@ -1,0 +1,255 @@
+// hallsim as a person runs it: its arguments, and its temporary writable
+// folder, which goes however the program ends.
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/LayerTest.h"
+#include "tools/Simulator.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kUsage[] = "usage: hallsim [SCRIPT | -]\n";
+
+// hallsim started with its standard streams on pipes and TMPDIR set to a
+// folder of the test's own.
+class Hallsim {
+public:
+    Hallsim(const std::vector<std::string>& args, const fs::path& tmp, const std::vector<std::string>& env = {})
+    {
+        int in[2], out[2], err[2];
+        if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0)
+            throw std::runtime_error("no pipe");
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+        posix_spawn_file_actions_adddup2(&actions, err[1], 2);
+        // The test's own handlers and mask are not the program's.
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        sigset_t none, all;
+        sigemptyset(&none);
+        sigfillset(&all);
+        posix_spawnattr_setsigmask(&attributes, &none);
+        posix_spawnattr_setsigdefault(&attributes, &all);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+
+        std::vector<std::string> argv{HALLSIM_PROGRAM};
+        argv.insert(argv.end(), args.begin(), args.end());
+        std::vector<std::string> envp{"TMPDIR=" + tmp.string()};
+        envp.insert(envp.end(), env.begin(), env.end());
+        for (char** e = environ; *e; ++e)
+            if (std::string_view(*e).rfind("TMPDIR=", 0) != 0)
+                envp.emplace_back(*e);
+        const int spawned
+            = posix_spawn(&pid_, HALLSIM_PROGRAM, &actions, &attributes, pointers(argv).data(), pointers(envp).data());
+        posix_spawn_file_actions_destroy(&actions);
+        posix_spawnattr_destroy(&attributes);
+        ::close(in[0]);
+        ::close(out[1]);
+        ::close(err[1]);
+        in_ = in[1];
+        out_ = out[0];
+        err_ = err[0];
+        if (spawned != 0)
+            throw std::runtime_error("hallsim did not start");
+    }
+    ~Hallsim()
+    {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+        for (int fd : {in_, out_, err_})
+            if (fd >= 0)
+                ::close(fd);
+    }
+    Hallsim(const Hallsim&) = delete;
+    Hallsim& operator=(const Hallsim&) = delete;
+
+    pid_t pid() const { return pid_; }
+    void write(const std::string& text) { ASSERT_EQ(::write(in_, text.data(), text.size()), ssize_t(text.size())); }
+    void closeInput() { closeFd(in_); }
+    void closeOutput() { closeFd(out_); }
+
+    // The next line of standard output, "" when none comes within 30 s.
+    std::string readLine()
+    {
+        std::string line;
+        for (char c = 0; c != '\n';) {
+            pollfd ready{out_, POLLIN, 0};
+            if (::poll(&ready, 1, 30'000) != 1 || ::read(out_, &c, 1) != 1)
+                return {};
+            line += c;
+        }
+        return line;
+    }
+
+    // Standard output and error to their end, then the wait status.
+    int finish(std::string* out = nullptr, std::string* err = nullptr)
+    {
+        closeInput();
+        const std::string printed = drain(out_);
+        const std::string errors = drain(err_);
+        if (out)
+            *out = printed;
+        if (err)
+            *err = errors;
+        return wait();
+    }
+
+    // The wait status, its standard input left open.
+    int wait()
+    {
+        int status = 0;
+        ::waitpid(pid_, &status, 0);
+        pid_ = -1;
+        return status;
+    }
+
+private:
+    static std::vector<char*> pointers(std::vector<std::string>& texts)
+    {
+        std::vector<char*> out;
+        for (std::string& t : texts)
+            out.push_back(t.data());
+        out.push_back(nullptr);
+        return out;
+    }
+    static void closeFd(int& fd)
+    {
+        if (fd >= 0)
+            ::close(fd);
+        fd = -1;
+    }
+    static std::string drain(int fd)
+    {
+        std::string text;
+        char chunk[4096];
+        for (ssize_t n; fd >= 0 && (n = ::read(fd, chunk, sizeof chunk)) > 0;)
+            text.append(chunk, static_cast<std::size_t>(n));
+        return text;
+    }
+
+    pid_t pid_ = -1;
+    int in_ = -1;
+    int out_ = -1;
+    int err_ = -1;
+};
+
+bool exitedWith(int status, int code) { return WIFEXITED(status) && WEXITSTATUS(status) == code; }
+bool endedBy(int status, int signal) { return WIFSIGNALED(status) && WTERMSIG(status) == signal; }
+
+std::vector<fs::path> entries(const fs::path& folder)
+{
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(folder))
+        found.push_back(entry.path().filename());
+    return found;
+}
+
+class HallsimProgramTest : public ::testing::Test {
+protected:
+    // A write to a program that has ended fails instead of ending the test.
+    HallsimProgramTest() : pipeAction_(std::signal(SIGPIPE, SIG_IGN)) {}
+    ~HallsimProgramTest() override { std::signal(SIGPIPE, pipeAction_); }
+
+    testing_support::TempDir tmp;
+
+private:
+    void (*pipeAction_)(int);
+};
+
+TEST_F(HallsimProgramTest, HelpPrintsTheUsageAndTheCommands)
+{
+    for (const char* flag : {"--help", "-h"}) {
+        SCOPED_TRACE(flag);
+        Hallsim program({flag}, tmp.path());
+        std::string out, err;
+        EXPECT_TRUE(exitedWith(program.finish(&out, &err), 0));
+        EXPECT_EQ(out, kUsage + hallsim::commandSummary());
+        EXPECT_EQ(err, "");
+    }
+}
+
+TEST_F(HallsimProgramTest, ASecondArgumentIsRefusedWithTheUsage)
+{
+    Hallsim program({"-", "extra"}, tmp.path());
+    std::string out, err;
+    EXPECT_TRUE(exitedWith(program.finish(&out, &err), 2));
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(err, kUsage);
+    EXPECT_TRUE(entries(tmp.path()).empty());
+}
+
+TEST_F(HallsimProgramTest, ADashReadsStandardInput)
+{
+    Hallsim program({"-"}, tmp.path());
+    program.write("dump\nquit\n");
+    std::string out, err;
+    EXPECT_TRUE(exitedWith(program.finish(&out, &err), 0)) << err;
+    EXPECT_EQ(out, "Scene name=\"HallScene\" tag=-1 z=0 pos=(0,0) size=(0,0)\n");
+    EXPECT_EQ(err, "");
+    EXPECT_TRUE(entries(tmp.path()).empty());
+}
+
+TEST_F(HallsimProgramTest, AMissingResourceFolderIsNamedWithTheVariableThatSetsIt)
+{
+    Hallsim program({"-"}, tmp.path(), {"LAYER_RES_DIR=" + (tmp.path() / "moved\x01").string()});
+    std::string err;
+    EXPECT_TRUE(exitedWith(program.finish(nullptr, &err), 0));
+    EXPECT_EQ(err,
+              "hallsim: no resource folder " + (tmp.path() / "moved\\x01").string() + " (LAYER_RES_DIR sets it)\n");
+}
+
+// The simulator up and waiting on its open standard input, its writable
+// folder made.
+void startWaiting(Hallsim& program, const fs::path& tmp)
+{
+    program.write("dump\n");
+    ASSERT_EQ(program.readLine(), "Scene name=\"HallScene\" tag=-1 z=0 pos=(0,0) size=(0,0)\n");
+    const std::vector<fs::path> made = entries(tmp);
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(made[0].string().rfind("hallsim-", 0), 0u) << made[0];
+}
+
+TEST_F(HallsimProgramTest, TheWritableFolderGoesWhenASignalEndsTheProgram)
+{
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(strsignal(signal));
+        Hallsim program({}, tmp.path());
+        startWaiting(program, tmp.path());
+        ASSERT_EQ(::kill(program.pid(), signal), 0);
+        EXPECT_TRUE(endedBy(program.wait(), signal)) << "it ends as the signal ends it";
+        EXPECT_TRUE(entries(tmp.path()).empty());
+    }
+}
+
+TEST_F(HallsimProgramTest, TheWritableFolderGoesWhenItsOutputIsClosed)
+{
+    // hallsim SCRIPT | head -1
+    Hallsim program({}, tmp.path());
+    startWaiting(program, tmp.path());
+    program.closeOutput();
+    program.write("dump\n");
+    EXPECT_TRUE(endedBy(program.wait(), SIGPIPE));
+    EXPECT_TRUE(entries(tmp.path()).empty());
+}
+
+}  // namespace
