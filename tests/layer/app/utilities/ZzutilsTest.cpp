@@ -179,10 +179,12 @@ TEST_F(ZzutilsTest, FixedPriorityBindersHearTheirKindWithTheEvent)
                          rt, [&](KeyboardEventKind, KeyCode, engine::Event&) { heard.push_back("bound"); }, zero),
                      rt::AssertionError)
             << zero.toString();
-        EXPECT_THROW(layer::bindKeyboardPressedEventWithFixedPriority(rt, [](KeyCode, engine::Event&) {}, zero),
+        EXPECT_THROW(layer::bindKeyboardPressedEventWithFixedPriority(
+                         rt, [](KeyCode, engine::Event&) {}, zero),
                      rt::AssertionError)
             << zero.toString();
-        EXPECT_THROW(layer::bindKeyboardReleasedEventWithFixedPriority(rt, [](KeyCode, engine::Event&) {}, zero),
+        EXPECT_THROW(layer::bindKeyboardReleasedEventWithFixedPriority(
+                         rt, [](KeyCode, engine::Event&) {}, zero),
                      rt::AssertionError)
             << zero.toString();
         director.injectKey(KeyCode::Back, true);
@@ -216,9 +218,8 @@ TEST_F(ZzutilsTest, AnEmptyKeyCallbackIsRefusedAndBindsNothing)
          [&] { layer::bindKeyboardReleasedEventWithFixedPriority(rt, layer::KeyCallback(), 1); }},
     };
     auto& director = engine.director();
-    const auto keyListeners = [&] {
-        return director.getEventDispatcher().listenerCount(engine::EventListenerKeyboard::kListenerId);
-    };
+    const auto keyListeners
+        = [&] { return director.getEventDispatcher().listenerCount(engine::EventListenerKeyboard::kListenerId); };
     const std::size_t bound = keyListeners();
     for (const auto& c : cases) {
         try {
@@ -232,7 +233,8 @@ TEST_F(ZzutilsTest, AnEmptyKeyCallbackIsRefusedAndBindsNothing)
         // Behind the node's listeners and those of priority 1.
         std::vector<std::string> heard;
         auto after = layer::bindKeyboardEventWithFixedPriority(
-            rt, [&](KeyboardEventKind kind, KeyCode, engine::Event&) {
+            rt,
+            [&](KeyboardEventKind kind, KeyCode, engine::Event&) {
                 heard.push_back(kind == KeyboardEventKind::Pressed ? "pressed" : "released");
             },
             2);

@@ -116,7 +116,8 @@ TEST_F(AuctionSceneShellTest, TheDataPathIsPrintedEscaped)
     host.auctionDataPath = "Auction/" + name;
     EXPECT_THAT(layer::retrieveAuctionSceneProxy(rt)->getInfoList().looptabInfo, IsEmpty());
     const std::string root = rt.engine().fileUtils().getResourceRoot().string();
-    EXPECT_THAT(lines, ElementsAre(prefix + "Auction/" + escaped + ": cannot read the file (resource root " + root + ")"));
+    EXPECT_THAT(lines,
+                ElementsAre(prefix + "Auction/" + escaped + ": cannot read the file (resource root " + root + ")"));
 
     // The line of the problems past the tenth names the file too.
     std::ofstream(dir.path() / name) << R"({"getInfoList": {"looptabInfo": [1,1,1,1,1,1,1,1,1,1,1]}})";
