@@ -94,7 +94,7 @@ void EventDispatcher::addEventListenerWithFixedPriority(const std::shared_ptr<Ev
     listener->priority_ = priority;
     listener->tied_ = false;
     listener->target_.reset();
-    add(Slot{listener, priority, false, false, {}, nullptr});
+    add(Slot{listener, priority, false, {}, nullptr});
 }
 
 void EventDispatcher::addEventListenerWithSceneGraphPriority(const std::shared_ptr<EventListener>& listener,
@@ -117,7 +117,7 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(const std::shared_p
     if (std::none_of(handles.begin(), handles.end(), [&](const auto& h) { return h.lock() == handle_; })) {
         handles.push_back(handle_);
     }
-    add(Slot{listener, 0, false, true, node, node.get()});
+    add(Slot{listener, 0, false, node, node.get()});
 }
 
 void EventDispatcher::add(Slot slot)
@@ -139,7 +139,7 @@ void EventDispatcher::insertSorted(ListenerVec& vec, Slot slot)
         ? vec.slots.end()
         : std::upper_bound(vec.slots.begin(), vec.slots.end(), priority,
                            [](int p, const Slot& s) { return p < s.priority; });
-    if (slot.sceneGraph) {
+    if (slot.sceneGraph()) {
         ++vec.sceneGraphCount;
     }
     vec.slots.insert(pos, std::move(slot));
@@ -186,7 +186,7 @@ void EventDispatcher::removeEventListener(const std::shared_ptr<EventListener>& 
         return;
     }
     listener->registered_ = false;
-    if (slot->sceneGraph) {
+    if (slot->sceneGraph()) {
         --vec.sceneGraphCount;
     }
     const Slot dead = std::move(*slot);
@@ -203,7 +203,7 @@ void EventDispatcher::removeEventListenersForTarget(const Node* node)
     }
     std::vector<Slot> dead;
     moveOutIf(pendingAdds_, dead, [&](const Slot& s) {
-        if (!s.sceneGraph || s.nodeKey != node) {
+        if (!s.sceneGraph() || s.nodeKey != node) {
             return false;
         }
         s.listener->registered_ = false;
@@ -214,7 +214,7 @@ void EventDispatcher::removeEventListenersForTarget(const Node* node)
             continue;
         }
         for (Slot& s : vec.slots) {
-            if (!s.removed && s.sceneGraph && s.nodeKey == node && !nodeGone(s)) {
+            if (!s.removed && s.sceneGraph() && s.nodeKey == node && !nodeGone(s)) {
                 markRemoved(s);
             }
         }
@@ -279,7 +279,7 @@ void EventDispatcher::sweep()
             ListenerVec& vec = it->second;
             moveOutIf(vec.slots, dead, [](const Slot& s) { return s.removed || nodeGone(s); });
             vec.sceneGraphCount = static_cast<std::size_t>(
-                std::count_if(vec.slots.begin(), vec.slots.end(), [](const Slot& s) { return s.sceneGraph; }));
+                std::count_if(vec.slots.begin(), vec.slots.end(), [](const Slot& s) { return s.sceneGraph(); }));
             it = vec.slots.empty() ? listeners_.erase(it) : std::next(it);
         }
         hasRemoved_ = false;
@@ -322,7 +322,7 @@ void EventDispatcher::callingOrder(ListenerVec& vec, std::vector<std::size_t>& o
     const std::size_t sceneStart = out.size();
     for (; i < count && vec.slots[i].priority == 0; ++i) {
         Slot& slot = vec.slots[i];
-        if (!slot.removed && slot.sceneGraph && liveNodeListener(slot)) {
+        if (!slot.removed && slot.sceneGraph() && liveNodeListener(slot)) {
             out.push_back(i);
         }
     }
@@ -378,7 +378,7 @@ void EventDispatcher::dispatchOrdered(ListenerVec& vec, Event& event)
     callingOrder(vec, order);
     for (const std::size_t i : order) {
         Slot& slot = vec.slots[i];
-        if (slot.removed || !slot.listener->enabled_ || (slot.sceneGraph && !liveNodeListener(slot))) {
+        if (slot.removed || !slot.listener->enabled_ || (slot.sceneGraph() && !liveNodeListener(slot))) {
             continue;
         }
         slot.listener->onEvent(event);
@@ -415,7 +415,7 @@ void EventDispatcher::dispatchTouch(EventTouch& event)
             bool swallowed = false;
             for (const std::size_t i : order) {
                 Slot& slot = oneByOne->slots[i];
-                if (slot.removed || !slot.listener->enabled_ || (slot.sceneGraph && !liveNodeListener(slot))) {
+                if (slot.removed || !slot.listener->enabled_ || (slot.sceneGraph() && !liveNodeListener(slot))) {
                     continue;
                 }
                 auto& listener = static_cast<EventListenerTouchOneByOne&>(*slot.listener);
@@ -451,7 +451,7 @@ void EventDispatcher::dispatchTouch(EventTouch& event)
     callingOrder(*allAtOnce, order);
     for (const std::size_t i : order) {
         Slot& slot = allAtOnce->slots[i];
-        if (slot.removed || !slot.listener->enabled_ || (slot.sceneGraph && !liveNodeListener(slot))) {
+        if (slot.removed || !slot.listener->enabled_ || (slot.sceneGraph() && !liveNodeListener(slot))) {
             continue;
         }
         static_cast<EventListenerTouchAllAtOnce&>(*slot.listener).deliver(code, rest, event);
@@ -504,13 +504,13 @@ std::size_t EventDispatcher::listenerCount(std::string_view listenerId) const
 {
     std::size_t n
         = static_cast<std::size_t>(std::count_if(pendingAdds_.begin(), pendingAdds_.end(), [&](const Slot& s) {
-              return s.listener->getListenerId() == listenerId && (!s.sceneGraph || !s.node.expired());
+              return s.listener->getListenerId() == listenerId && (!s.sceneGraph() || !s.node.expired());
           }));
     auto it = listeners_.find(listenerId);
     if (it != listeners_.end()) {
         n += static_cast<std::size_t>(
             std::count_if(it->second.slots.begin(), it->second.slots.end(),
-                          [](const Slot& s) { return !s.removed && (!s.sceneGraph || !s.node.expired()); }));
+                          [](const Slot& s) { return !s.removed && (!s.sceneGraph() || !s.node.expired()); }));
     }
     return n;
 }

@@ -83,9 +83,9 @@ private:
         std::shared_ptr<EventListener> listener;
         int priority = 0;  // 0 for scene-graph listeners
         bool removed = false;
-        bool sceneGraph = false;
         std::weak_ptr<Node> node;  // set for scene-graph listeners
         const Node* nodeKey = nullptr;
+        bool sceneGraph() const { return priority == 0; }
     };
     struct ListenerVec {
         std::vector<Slot> slots;  // sorted by slot priority
@@ -96,7 +96,7 @@ private:
     void add(Slot slot);
     static void insertSorted(ListenerVec& vec, Slot slot);
     void markRemoved(Slot& slot);
-    static bool nodeGone(const Slot& slot) { return slot.sceneGraph && slot.node.expired(); }
+    static bool nodeGone(const Slot& slot) { return slot.sceneGraph() && slot.node.expired(); }
     void sweep();
     void dispatchPlain(ListenerVec& vec, Event& event);
     // The slot indices of `vec` in calling order, into `out`.

@@ -40,12 +40,6 @@ public:
     // Type name used by the dump.
     virtual const char* typeName() const { return "Node"; }
 
-    // Clears `nodes`. The listeners of the nodes this destroys leave their
-    // dispatchers in one sweep before it returns (at the end of the dispatch
-    // when one runs), as for one subtree: clearing n nodes is O(n), not a pass
-    // over every listener per node.
-    static void releaseNodes(std::vector<std::shared_ptr<Node>>& nodes);
-
     void addChild(const std::shared_ptr<Node>& child, int localZOrder = 0, int tag = kInvalidTag);
     void addChild(const std::shared_ptr<Node>& child, int localZOrder, std::string_view name);
     void removeChild(const std::shared_ptr<Node>& child);
@@ -265,6 +259,11 @@ private:
     friend class EventDispatcher;
     // A node destruction, or a release of nodes, in progress on this thread.
     class TeardownScope;
+    // Clears `nodes`. The listeners of the nodes this destroys leave their
+    // dispatchers in one sweep before it returns (at the end of the dispatch
+    // when one runs), as for one subtree: clearing n nodes is O(n), not a pass
+    // over every listener per node.
+    static void releaseNodes(std::vector<std::shared_ptr<Node>>& nodes);
     // Numbers a tree in drawing order from `next`; used by touch and key dispatch.
     void numberInDrawOrder(std::uint32_t& next) const;
     // The dispatchers that hold listeners tied to this node (each one's handle,
