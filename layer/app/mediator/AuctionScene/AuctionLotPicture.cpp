@@ -65,9 +65,10 @@ std::string lotPicturePath(rt::Runtime& rt, const std::optional<std::string>& pi
         return kDefaultLotPicture;
     if (isResourcePicture(rt.engine(), *picFile))
         return *picFile;
-    rt.engine().console().print("<AuctionLot | picFile "
-                                + engine::quoteForDump(engine::utf8::shortened(*picFile, kMaxQuotedPath))
-                                + " is not an image under the resources; the default picture is shown");
+    rt.engine().console().print(
+        "<AuctionLot | picFile " + engine::quoteForDump(engine::utf8::shortened(*picFile, kMaxQuotedPath))
+        + " is not an image under the resources ("
+        + engine::escapeText(rt.engine().fileUtils().getResourceRoot().string()) + "); the default picture is shown");
     return kDefaultLotPicture;
 }
 

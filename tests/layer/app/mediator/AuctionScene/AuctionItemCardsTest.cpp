@@ -345,8 +345,8 @@ TEST_F(AuctionItemCardsTest, LotPicturesAreImagesUnderTheResources)
         if (c.reported) {
             const std::string quoted = c.quoted.empty() ? '"' + *c.picFile + '"' : c.quoted;
             EXPECT_THAT(lines,
-                        ElementsAre("<AuctionLot | picFile " + quoted
-                                    + " is not an image under the resources; the default picture is shown"));
+                        ElementsAre("<AuctionLot | picFile " + quoted + " is not an image under the resources ("
+                                    + LAYER_RES_DIR + "); the default picture is shown"));
         } else {
             EXPECT_THAT(lines, IsEmpty());
         }
