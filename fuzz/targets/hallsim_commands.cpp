@@ -79,10 +79,12 @@ std::size_t quoteAt(std::string_view error, std::size_t at, const EscapedLine& l
 }
 
 // True when a refused piece of `line` can start at its byte `at`: a word, a
-// text after the blank that ends a word, or the NAME of `tap #NAME`.
+// text after the blank that ends a word or at a blank that a text keeps (only
+// one space after the word goes), or the NAME of `tap #NAME`.
 bool startsAPiece(std::string_view line, std::size_t at)
 {
-    return at == 0 || std::isspace(static_cast<unsigned char>(line[at - 1])) || line[at - 1] == '#';
+    const auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    return at == 0 || blank(line[at - 1]) || blank(line[at]) || line[at - 1] == '#';
 }
 
 // True when `error` (an error line without its start) is the simulator's own
