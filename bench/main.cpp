@@ -4,9 +4,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <iostream>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "BaselineReporter.h"
+#include "engine/FileUtils.h"
 
 namespace {
 
@@ -33,6 +37,11 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
+    if (const std::optional<std::string> missing
+        = engine::missingResourceFolderLine("layer_bench", engine::resourceRoot(LAYER_RES_DIR))) {
+        std::cerr << *missing << "\n";
+        return 1;
+    }
     if (console) {
         bench_support::BaselineReporter reporter;
         benchmark::RunSpecifiedBenchmarks(&reporter);
