@@ -39,3 +39,34 @@ execute_process(COMMAND ${PROGRAM} "--benchmark_filter=BM_ReceiveAnswer(_Plain)?
 if(NOT status EQUAL 0 OR NOT repeated MATCHES "BM_ReceiveAnswer_Plain_cv" OR repeated MATCHES "nan")
   message(FATAL_ERROR "the repeated run failed (${status}) or shows an undefined spread:\n${repeated}")
 endif()
+
+# Colour only where --benchmark_color asks for it ("auto", the default, gives
+# none off a terminal), in the library's table and the closing ones alike;
+# counters in columns only with --benchmark_counters_tabular. Either way a
+# spread that is undefined stays blank.
+string(ASCII 27 escape)
+if(console MATCHES "${escape}")
+  message(FATAL_ERROR "the default console report off a terminal has colour codes:\n${console}")
+endif()
+set(flags --benchmark_color=auto --benchmark_color=false --benchmark_color=true --benchmark_counters_tabular=true
+          --benchmark_counters_tabular=false)
+set(coloured FALSE FALSE TRUE FALSE FALSE)
+set(tabular FALSE FALSE FALSE TRUE FALSE)
+foreach(flag colourWanted tabularWanted IN ZIP_LISTS flags coloured tabular)
+  execute_process(COMMAND ${PROGRAM} "--benchmark_filter=BM_ReceiveAnswer(_Plain)?$" --benchmark_min_time=0.001
+                          --benchmark_repetitions=2 --benchmark_report_aggregates_only=true ${flag}
+                  OUTPUT_VARIABLE report RESULT_VARIABLE status)
+  set(colour FALSE)
+  if(report MATCHES "${escape}")
+    set(colour TRUE)
+  endif()
+  set(columns TRUE)
+  if(report MATCHES "allocs=")
+    set(columns FALSE)
+  endif()
+  if(NOT status EQUAL 0 OR NOT colour STREQUAL colourWanted OR NOT columns STREQUAL tabularWanted
+     OR NOT report MATCHES "Against plain C\\+\\+" OR report MATCHES "nan")
+    message(FATAL_ERROR "${flag} (${status}): colour ${colour}, counters in columns ${columns}:\n${report}")
+  endif()
+endforeach()
+
