@@ -70,3 +70,45 @@ foreach(flag colourWanted tabularWanted IN ZIP_LISTS flags coloured tabular)
   endif()
 endforeach()
 
+# Repeated, JSON on standard output and in the --benchmark_out file parses
+# strictly: the spread of a figure that is always 0 (the baseline's
+# allocations) is left out of its row, and its CSV cell is empty.
+set(REPEATED "--benchmark_filter=BM_ReceiveAnswer(_Plain)?$" --benchmark_min_time=0.001 --benchmark_repetitions=3)
+file(REMOVE ${OUT})
+execute_process(COMMAND ${PROGRAM} ${REPEATED} --benchmark_format=json --benchmark_out=${OUT}
+                OUTPUT_VARIABLE printed RESULT_VARIABLE status)
+file(READ ${OUT} written)
+foreach(document printed written)
+  string(JSON count ERROR_VARIABLE error LENGTH "${${document}}" benchmarks)
+  if(NOT status EQUAL 0 OR error)
+    message(FATAL_ERROR "the repeated ${document} JSON (${status}) does not parse: ${error}\n${${document}}")
+  endif()
+  set(found FALSE)
+  math(EXPR last "${count} - 1")
+  foreach(i RANGE ${last})
+    string(JSON name GET "${${document}}" benchmarks ${i} name)
+    if(name STREQUAL "BM_ReceiveAnswer_Plain_cv")
+      set(found TRUE)
+      string(JSON allocs ERROR_VARIABLE missing GET "${${document}}" benchmarks ${i} allocs)
+      if(NOT missing)
+        message(FATAL_ERROR "the ${document} JSON gives the undefined spread ${allocs}")
+      endif()
+    endif()
+  endforeach()
+  if(NOT found)
+    message(FATAL_ERROR "the ${document} JSON has no BM_ReceiveAnswer_Plain_cv row:\n${${document}}")
+  endif()
+endforeach()
+
+set(CSV_OUT ${OUT}.csv)
+file(REMOVE ${CSV_OUT})
+execute_process(COMMAND ${PROGRAM} ${REPEATED} --benchmark_format=csv --benchmark_out=${CSV_OUT}
+                        --benchmark_out_format=csv
+                OUTPUT_VARIABLE printedCsv RESULT_VARIABLE status)
+file(READ ${CSV_OUT} writtenCsv)
+foreach(document printedCsv writtenCsv)
+  if(NOT status EQUAL 0 OR NOT ${document} MATCHES "\n\"BM_ReceiveAnswer_Plain_cv\",[^\n]*,\n"
+     OR ${document} MATCHES "[nN][aA][nN]")
+    message(FATAL_ERROR "the repeated ${document} CSV (${status}) gives an undefined spread:\n${${document}}")
+  endif()
+endforeach()

@@ -3,15 +3,62 @@
 // figures beside their plain-C++ baselines.
 #include <benchmark/benchmark.h>
 
+#include <cctype>
+#include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "BaselineReporter.h"
+#include "FiniteCounters.h"
 #include "engine/FileUtils.h"
+
+namespace {
+
+// What the library's flag --NAME (or the environment's NAME in capitals)
+// gives, else `fallback`: for the flags the library offers no reading of.
+std::string flagValue(int argc, char** argv, std::string_view name, std::string fallback)
+{
+    std::string variable(name);
+    for (char& c : variable)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    std::string value = std::move(fallback);
+    if (const char* env = std::getenv(variable.c_str()))
+        value = env;
+    const std::string flag = "--" + std::string(name) + "=";
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg(argv[i]);
+        if (arg.starts_with(flag))
+            value = arg.substr(flag.size());
+    }
+    return value;
+}
+
+// The reporter of the --benchmark_out file in its format (one the library
+// has checked), printed without colour as the library's own would be.
+std::unique_ptr<benchmark::BenchmarkReporter> fileReporter(std::string_view format)
+{
+    if (format == "json")
+        return std::make_unique<benchmark::JSONReporter>();
+    if (format == "csv") {
+        // Deprecated by the library, which still offers the format.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+        return std::make_unique<benchmark::CSVReporter>();
+#pragma GCC diagnostic pop
+    }
+    return std::make_unique<benchmark::ConsoleReporter>(benchmark::ConsoleReporter::OO_None);
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
+    // Read before Initialize takes the library's flags out of argv.
+    const bool toFile = !flagValue(argc, argv, "benchmark_out", "").empty();
+    const std::string fileFormat = flagValue(argc, argv, "benchmark_out_format", "json");
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
@@ -22,12 +69,16 @@ int main(int argc, char** argv)
     }
     // Made from the flags; the library keeps it.
     benchmark::BenchmarkReporter& library = *benchmark::CreateDefaultDisplayReporter();
-    if (dynamic_cast<benchmark::ConsoleReporter*>(&library)) {
-        bench_support::BaselineReporter reporter(library);
-        benchmark::RunSpecifiedBenchmarks(&reporter);
-    } else {
-        benchmark::RunSpecifiedBenchmarks(&library);
-    }
+    std::unique_ptr<benchmark::BenchmarkReporter> display;
+    if (dynamic_cast<benchmark::ConsoleReporter*>(&library))
+        display = std::make_unique<bench_support::BaselineReporter>(library);
+    else
+        display = std::make_unique<bench_support::FiniteCounters>(library);
+    const std::unique_ptr<benchmark::BenchmarkReporter> written = toFile ? fileReporter(fileFormat) : nullptr;
+    std::optional<bench_support::FiniteCounters> file;
+    if (written)
+        file.emplace(*written);
+    benchmark::RunSpecifiedBenchmarks(display.get(), file ? &*file : nullptr);
     benchmark::Shutdown();
     return 0;
 }
