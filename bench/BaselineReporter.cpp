@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <ostream>
-#include <sstream>
 #include <string_view>
 
 #include "ReportFormat.h"
@@ -23,6 +22,15 @@ std::string fixed(double value, int decimals)
 std::string allocsText(double allocs) { return allocs < 0 ? "-" : fixed(allocs, 1); }
 
 }  // namespace
+
+bool BaselineReporter::ReportContext(const Context& context)
+{
+    table_.SetOutputStream(&printed_);
+    table_.SetErrorStream(&GetErrorStream());
+    const bool run = table_.ReportContext(context);
+    passOn();
+    return run;
+}
 
 void BaselineReporter::ReportRuns(const std::vector<Run>& runs)
 {
@@ -47,28 +55,24 @@ void BaselineReporter::ReportRuns(const std::vector<Run>& runs)
         const auto perItem = run.counters.find("per_item");
         figure.perItem = perItem == run.counters.end() ? -1 : perItem->second.value;
     }
-    ConsoleReporter::ReportRuns(runs);
+    table_.ReportRuns(runs);
+    passOn();
 }
 
 void BaselineReporter::Finalize()
 {
+    table_.Finalize();
+    passOn();
     std::ostream& out = GetOutputStream();
     reportRatios(out);
     reportGrowth(out);
     out.flush();
-    ConsoleReporter::Finalize();
 }
 
-void BaselineReporter::PrintRunData(const Run& run)
+void BaselineReporter::passOn()
 {
-    if (run.run_type != Run::RT_Aggregate || run.aggregate_unit != benchmark::kPercentage)
-        return ConsoleReporter::PrintRunData(run);
-    std::ostream& out = GetOutputStream();
-    std::ostringstream row;
-    SetOutputStream(&row);
-    ConsoleReporter::PrintRunData(run);
-    SetOutputStream(&out);
-    out << withoutUndefinedSpread(row.str());
+    GetOutputStream() << withoutUndefinedSpread(printed_.str());
+    printed_.str({});
 }
 
 void BaselineReporter::reportRatios(std::ostream& out) const

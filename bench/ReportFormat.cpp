@@ -63,18 +63,22 @@ std::string alignedTable(const std::vector<std::vector<std::string>>& rows)
     return text;
 }
 
-std::string withoutUndefinedSpread(std::string line)
+std::string withoutUndefinedSpread(std::string rows)
 {
-    for (std::size_t at = line.find("nan"); at != std::string::npos; at = line.find("nan", at + 1)) {
+    for (std::size_t at = rows.find("nan"); at != std::string::npos; at = rows.find("nan", at + 1)) {
         std::size_t end = at + 3;
-        if (end < line.size() && line[end] == ' ')
+        if (end < rows.size() && rows[end] == ' ')
             ++end;
-        if (end >= line.size() || line[end] != '%')
+        if (end >= rows.size() || rows[end] != '%')
             continue;
-        const std::size_t begin = at > 0 && line[at - 1] == '-' ? at - 1 : at;
-        line.replace(begin, end + 1 - begin, end + 1 - begin, ' ');
+        std::size_t begin = at > 0 && rows[at - 1] == '-' ? at - 1 : at;
+        if (begin > 0 && rows[begin - 1] == '=') {
+            const std::size_t blank = rows.find_last_of(" \n", begin - 1);
+            begin = blank == std::string::npos ? 0 : blank + 1;
+        }
+        rows.replace(begin, end + 1 - begin, end + 1 - begin, ' ');
     }
-    return line;
+    return rows;
 }
 
 }  // namespace bench_support

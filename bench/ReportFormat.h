@@ -17,8 +17,9 @@ std::string durationText(double seconds);
 // two blanks between.
 std::string alignedTable(const std::vector<std::vector<std::string>>& rows);
 
-// A console line with every "nan%" or "nan %" (the spread of a figure that is
-// always 0, 0/0) and the sign before it turned into blanks, so the columns stay.
-std::string withoutUndefinedSpread(std::string line);
+// Console rows with every "nan%" or "nan %" (the spread of a figure that is
+// always 0, 0/0) and the sign before it turned into blanks, so the columns
+// stay; a counter printed inline (" allocs=-nan%") is blanked with its name.
+std::string withoutUndefinedSpread(std::string rows);
 
 }  // namespace bench_support

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "engine/EscapedText.h"
+
 namespace engine {
 
 namespace fs = std::filesystem;
@@ -52,6 +54,14 @@ fs::path resourceRoot(fs::path builtIn)
 {
     const char* set = std::getenv(kResourceRootVariable);
     return set && *set ? fs::path(set) : std::move(builtIn);
+}
+
+std::optional<std::string> missingResourceFolderLine(std::string_view program, const fs::path& root)
+{
+    if (std::error_code error; fs::is_directory(root, error))
+        return std::nullopt;
+    return std::string(program) + ": no resource folder " + escapeText(root.string()) + " (" + kResourceRootVariable
+        + " sets it)";
 }
 
 FileUtils::FileUtils(fs::path writableDir, fs::path resourceRoot) : resourceRoot_(std::move(resourceRoot))

@@ -20,6 +20,9 @@ inline constexpr char kResourceRootVariable[] = "LAYER_RES_DIR";
 // The folder that LAYER_RES_DIR names in the environment (when set and not
 // empty), else `builtIn`.
 std::filesystem::path resourceRoot(std::filesystem::path builtIn);
+// The line a program gives when `root` is not a folder: "PROGRAM: no resource
+// folder ROOT (LAYER_RES_DIR sets it)", the root escaped; nothing when it is one.
+std::optional<std::string> missingResourceFolderLine(std::string_view program, const std::filesystem::path& root);
 
 class FileUtils {
 public:

@@ -17,7 +17,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/EscapedText.h"
+#include "engine/FileUtils.h"
 #include "tools/SimArgs.h"
 #include "tools/Simulator.h"
 
@@ -128,9 +128,8 @@ int main(int argc, char** argv)
         return *status;
     {
         hallsim::Simulator sim(std::cout, writable);
-        if (std::error_code error; !std::filesystem::is_directory(sim.resourceRoot(), error))
-            std::cerr << "hallsim: no resource folder " << engine::escapeText(sim.resourceRoot().string()) << " ("
-                      << engine::kResourceRootVariable << " sets it)\n";
+        if (const std::optional<std::string> missing = engine::missingResourceFolderLine("hallsim", sim.resourceRoot()))
+            std::cerr << *missing << "\n";
         std::string line;
         while (std::getline(*in, line))
             if (!sim.execute(line))

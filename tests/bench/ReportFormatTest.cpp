@@ -66,6 +66,9 @@ TEST(ReportFormatTest, AnUndefinedSpreadIsBlankAndTheColumnsStay)
         {"BM_X_cv   16.42 %   2.65 %   5      -nan%\n", "BM_X_cv   16.42 %   2.65 %   5           \n"},
         {"BM_X_cv   -nan %   nan %   5    0.00%   nan%\n", "BM_X_cv                    5    0.00%       \n"},
         {"BM_nan_cv   1.00 %   1.00 %   5    0.00%\n", "BM_nan_cv   1.00 %   1.00 %   5    0.00%\n"},
+        // Counters inline: the name goes with the spread, in any row.
+        {"BM_X_cv   0.79 %   3 allocs=-nan% per_item=1.00%\n", "BM_X_cv   0.79 %   3              per_item=1.00%\n"},
+        {"BM_A   3 allocs=3\nallocs=nan%\n", "BM_A   3 allocs=3\n           \n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);

@@ -1,0 +1,24 @@
+#pragma once
+// Passes the runs on to another reporter without the counters whose value is
+// not a finite number, such as the spread of a figure that is always 0 (0/0):
+// JSON has no such number and CSV would print "-nan", so the cell is left out.
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+namespace bench_support {
+
+class FiniteCounters : public benchmark::BenchmarkReporter {
+public:
+    explicit FiniteCounters(benchmark::BenchmarkReporter& to) : to_(to) {}
+
+    bool ReportContext(const Context& context) override;
+    void ReportRuns(const std::vector<Run>& runs) override;
+    void Finalize() override { to_.Finalize(); }
+
+private:
+    benchmark::BenchmarkReporter& to_;
+};
+
+}  // namespace bench_support
