@@ -1,7 +1,6 @@
 #include "FiniteCounters.h"
 
 #include <cmath>
-#include <map>
 
 namespace bench_support {
 
@@ -15,10 +14,17 @@ bool FiniteCounters::ReportContext(const Context& context)
 
 void FiniteCounters::ReportRuns(const std::vector<Run>& runs)
 {
-    std::vector<Run> finite = runs;
-    for (Run& run : finite)
-        std::erase_if(run.counters, [](const auto& counter) { return !std::isfinite(counter.second.value); });
-    to_.ReportRuns(finite);
+    for (const Run& run : runs) {
+        Run& kept = runs_.emplace_back(run);
+        std::erase_if(kept.counters, [](const auto& counter) { return !std::isfinite(counter.second.value); });
+    }
+}
+
+void FiniteCounters::Finalize()
+{
+    if (!runs_.empty())
+        to_.ReportRuns(runs_);
+    to_.Finalize();
 }
 
 }  // namespace bench_support

@@ -112,3 +112,18 @@ foreach(document printedCsv writtenCsv)
     message(FATAL_ERROR "the repeated ${document} CSV (${status}) gives an undefined spread:\n${${document}}")
   endif()
 endforeach()
+
+# A later benchmark brings a counter of its own (per_item): the CSV, printed
+# and written, has one column for it from the start.
+file(REMOVE ${CSV_OUT})
+execute_process(COMMAND ${PROGRAM} "--benchmark_filter=BM_ReceiveAnswer_Plain$|BM_DecodeDescendingKeys_Plain/1000$"
+                        --benchmark_min_time=0.001 --benchmark_format=csv --benchmark_out=${CSV_OUT}
+                        --benchmark_out_format=csv
+                OUTPUT_VARIABLE printedCsv ERROR_VARIABLE errors RESULT_VARIABLE status)
+file(READ ${CSV_OUT} writtenCsv)
+foreach(document printedCsv writtenCsv)
+  if(NOT status EQUAL 0 OR NOT ${document} MATCHES "(^|\n)name,[^\n]*,\"per_item\"[^\n]*\n\"BM_ReceiveAnswer_Plain\""
+     OR NOT ${document} MATCHES "\n\"BM_DecodeDescendingKeys_Plain/1000\",")
+    message(FATAL_ERROR "the ${document} CSV of two families (${status}) lacks a column or a row:\n${${document}}\n${errors}")
+  endif()
+endforeach()
