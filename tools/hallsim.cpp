@@ -105,7 +105,11 @@ int main(int argc, char** argv)
         std::cout << kUsage << "\n" << hallsim::commandSummary();
         return 0;
     }
-    // "-" is standard input, as no argument is.
+    // "-" is standard input, as no argument is; "./-NAME" names a file so named.
+    if (argc == 2 && argv[1][0] == '-' && argv[1][1] != '\0') {
+        std::cerr << "hallsim: unknown option " << hallsim::brief(argv[1]) << "\n" << kUsage << "\n";
+        return 2;
+    }
     if (argc == 2 && std::string_view(argv[1]) == "-")
         argc = 1;
     std::ifstream file;

@@ -12,6 +12,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -25,12 +26,15 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char kUsage[] = "usage: hallsim [SCRIPT | -]\n";
+constexpr char kShell[] = "/bin/sh";
 
 // hallsim started with its standard streams on pipes and TMPDIR set to a
-// folder of the test's own.
+// folder of the test's own; through `shell`, when given, a shell line that
+// starts it as "$0" "$@" (a redirection, a trap, a folder to start in).
 class Hallsim {
 public:
-    Hallsim(const std::vector<std::string>& args, const fs::path& tmp, const std::vector<std::string>& env = {})
+    Hallsim(const std::vector<std::string>& args, const fs::path& tmp, const std::vector<std::string>& env = {},
+            const std::string& shell = {})
     {
         int in[2], out[2], err[2];
         if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0)
@@ -50,7 +54,10 @@ public:
         posix_spawnattr_setsigdefault(&attributes, &all);
         posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
 
-        std::vector<std::string> argv{HALLSIM_PROGRAM};
+        std::vector<std::string> argv;
+        if (!shell.empty())
+            argv = {kShell, "-c", shell};
+        argv.emplace_back(HALLSIM_PROGRAM);
         argv.insert(argv.end(), args.begin(), args.end());
         std::vector<std::string> envp{"TMPDIR=" + tmp.string()};
         envp.insert(envp.end(), env.begin(), env.end());
@@ -58,7 +65,7 @@ public:
             if (std::string_view(*e).rfind("TMPDIR=", 0) != 0)
                 envp.emplace_back(*e);
         const int spawned
-            = posix_spawn(&pid_, HALLSIM_PROGRAM, &actions, &attributes, pointers(argv).data(), pointers(envp).data());
+            = posix_spawn(&pid_, argv[0].c_str(), &actions, &attributes, pointers(argv).data(), pointers(envp).data());
         posix_spawn_file_actions_destroy(&actions);
         posix_spawnattr_destroy(&attributes);
         ::close(in[0]);
@@ -250,6 +257,33 @@ TEST_F(HallsimProgramTest, TheWritableFolderGoesWhenItsOutputIsClosed)
     program.write("dump\n");
     EXPECT_TRUE(endedBy(program.wait(), SIGPIPE));
     EXPECT_TRUE(entries(tmp.path()).empty());
+}
+
+TEST_F(HallsimProgramTest, AnArgumentThatStartsWithADashIsAnOptionOrRefused)
+{
+    // A script named like an option, given by its path.
+    const fs::path scripts = tmp.path() / "scripts";
+    fs::create_directory(scripts);
+    std::ofstream(scripts / "--foo") << "dump\n";
+    const struct {
+        const char* arg;
+        int status;
+        std::string out;
+        std::string err;
+    } cases[] = {
+        {"--foo", 2, "", std::string("hallsim: unknown option --foo\n") + kUsage},
+        {"-x", 2, "", std::string("hallsim: unknown option -x\n") + kUsage},
+        {"-\x1b[31m", 2, "", std::string("hallsim: unknown option -\\x1b[31m\n") + kUsage},
+        {"./--foo", 0, "Scene name=\"HallScene\" tag=-1 z=0 pos=(0,0) size=(0,0)\n", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arg);
+        Hallsim program({c.arg}, tmp.path(), {"SCRIPTS=" + scripts.string()}, R"(cd "$SCRIPTS" && exec "$0" "$@")");
+        std::string out, err;
+        EXPECT_TRUE(exitedWith(program.finish(&out, &err), c.status));
+        EXPECT_EQ(out, c.out);
+        EXPECT_EQ(err, c.err);
+    }
 }
 
 }  // namespace
