@@ -38,6 +38,17 @@ void passOn(int signal)
         ::kill(pid, signal);
 }
 
+// A script line as the same line of a plain script: without the CR of a CR LF
+// ending and, on the first line, without a UTF-8 byte-order mark.
+void readAsPlain(std::string& line, bool first)
+{
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    if (first && line.starts_with(kByteOrderMark))
+        line.erase(0, kByteOrderMark.size());
+}
+
 std::filesystem::path freshWritableDir()
 {
     auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
@@ -136,9 +147,11 @@ int main(int argc, char** argv)
             std::cerr << "hallsim: no resource folder " << engine::escapeText(sim.resourceRoot().string()) << " ("
                       << engine::kResourceRootVariable << " sets it)\n";
         std::string line;
-        while (std::getline(*in, line))
+        for (bool first = true; std::getline(*in, line); first = false) {
+            readAsPlain(line, first);
             if (!sim.execute(line))
                 break;
+        }
     }
     std::error_code ignored;
     std::filesystem::remove_all(writable, ignored);

@@ -286,4 +286,43 @@ TEST_F(HallsimProgramTest, AnArgumentThatStartsWithADashIsAnOptionOrRefused)
     }
 }
 
+TEST_F(HallsimProgramTest, AScriptWithCrLfEndingsOrAByteOrderMarkReadsAsThePlainScript)
+{
+    // Words and texts (the tap's, the typed number) in every line, a command first.
+    const std::string plain
+        = "set user-id 10086\n"
+          "default BuildInExData {\"ExchID\":1001,\"Name\":\"10元\",\"ObjectType\":4,\"Count\":10}\n"
+          "run 11\n"
+          "type 1 13912345678\n"
+          "tap 提 交\n"
+          "dump\n";
+    const auto run = [this](const std::string& script) {
+        Hallsim program({"-"}, tmp.path());
+        program.write(script);
+        std::string out, err;
+        EXPECT_TRUE(exitedWith(program.finish(&out, &err), 0)) << err;
+        EXPECT_EQ(err, "");
+        return out;
+    };
+    std::string crlf;
+    for (const char c : plain)
+        crlf += c == '\n' ? "\r\n" : std::string(1, c);
+    const std::string bom = "\xEF\xBB\xBF";
+    const std::string expected = run(plain);
+    ASSERT_EQ(expected.find("hallsim: "), std::string::npos) << expected;
+    ASSERT_NE(expected.find("13912345678"), std::string::npos) << "the confirmation shows the number";
+    const struct {
+        const char* name;
+        std::string script;
+    } cases[] = {
+        {"CR LF", crlf},
+        {"byte-order mark", bom + plain},
+        {"both", bom + crlf},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(run(c.script), expected);
+    }
+}
+
 }  // namespace
