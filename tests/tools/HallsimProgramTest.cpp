@@ -325,4 +325,21 @@ TEST_F(HallsimProgramTest, AScriptWithCrLfEndingsOrAByteOrderMarkReadsAsThePlain
     }
 }
 
+TEST_F(HallsimProgramTest, ARelativeResourceFolderIsTheSameFolderUnderTheWorkingDirectory)
+{
+    const fs::path res = LAYER_RES_DIR;
+    const auto dump = [&](const fs::path& root) {
+        Hallsim program({"-"}, tmp.path(), {"LAYER_RES_DIR=" + root.string(), "START=" + res.parent_path().string()},
+                        R"(cd "$START" && exec "$0" "$@")");
+        program.write("run 4\ndump\n");
+        std::string out, err;
+        EXPECT_TRUE(exitedWith(program.finish(&out, &err), 0)) << err;
+        EXPECT_EQ(err, "");
+        return out;
+    };
+    const std::string absolute = dump(res);
+    ASSERT_NE(absolute.find(R"(size=(1280,720) image="Auction/auction_bg.png")"), std::string::npos) << absolute;
+    EXPECT_EQ(dump(res.filename()), absolute);
+}
+
 }  // namespace
