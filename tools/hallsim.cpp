@@ -7,8 +7,8 @@
 
 #include <atomic>
 #include <cerrno>
-#include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -49,10 +49,20 @@ void readAsPlain(std::string& line, bool first)
         line.erase(0, kByteOrderMark.size());
 }
 
-std::filesystem::path freshWritableDir()
+// A fresh "hallsim-…" folder of the user's own (0700) in the temporary
+// directory, TMPDIR else /tmp; nothing, after one line on standard error, when
+// it cannot be made there.
+std::optional<std::filesystem::path> makeWritableDir()
 {
-    auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-    return std::filesystem::temp_directory_path() / ("hallsim-" + std::to_string(stamp));
+    const char* set = std::getenv("TMPDIR");
+    const std::string tmp = set && *set ? set : "/tmp";
+    std::string name = (std::filesystem::path(tmp) / "hallsim-XXXXXX").string();
+    if (!::mkdtemp(name.data())) {
+        std::cerr << "hallsim: cannot make a folder in the temporary directory " << engine::escapeText(tmp) << ": "
+                  << std::strerror(errno) << "\n";
+        return std::nullopt;
+    }
+    return name;
 }
 
 // Forks: the child returns nothing and goes on to run the simulator; the
@@ -138,7 +148,10 @@ int main(int argc, char** argv)
         }
         in = &file;
     }
-    const std::filesystem::path writable = freshWritableDir();
+    const std::optional<std::filesystem::path> made = makeWritableDir();
+    if (!made)
+        return 1;
+    const std::filesystem::path& writable = *made;
     if (const std::optional<int> status = superviseChild(writable))
         return *status;
     {

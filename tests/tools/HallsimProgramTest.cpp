@@ -234,6 +234,7 @@ void startWaiting(Hallsim& program, const fs::path& tmp)
     const std::vector<fs::path> made = entries(tmp);
     ASSERT_EQ(made.size(), 1u);
     EXPECT_EQ(made[0].string().rfind("hallsim-", 0), 0u) << made[0];
+    EXPECT_EQ(static_cast<int>(fs::status(tmp / made[0]).permissions() & fs::perms::all), 0700) << "the user's own";
 }
 
 TEST_F(HallsimProgramTest, TheWritableFolderGoesWhenASignalEndsTheProgram)
@@ -341,5 +342,55 @@ TEST_F(HallsimProgramTest, ARelativeResourceFolderIsTheSameFolderUnderTheWorking
     ASSERT_NE(absolute.find(R"(size=(1280,720) image="Auction/auction_bg.png")"), std::string::npos) << absolute;
     EXPECT_EQ(dump(res.filename()), absolute);
 }
+
+// A temporary directory that no folder can be made in.
+struct UnusableTemporaryDirectory {
+    const char* name;
+    // Makes it under the test's folder and gives its path.
+    fs::path (*make)(const fs::path& under);
+    std::string error;
+    bool refusesRoot;  // root writes in it all the same
+};
+
+class HallsimTemporaryDirectoryTest : public HallsimProgramTest,
+                                      public ::testing::WithParamInterface<UnusableTemporaryDirectory> {};
+
+TEST_P(HallsimTemporaryDirectoryTest, IsOneLineNamingItAndExitStatus1)
+{
+    const UnusableTemporaryDirectory& c = GetParam();
+    if (c.refusesRoot && ::geteuid() == 0)
+        GTEST_SKIP() << "root may write in any folder";
+    const fs::path unusable = c.make(tmp.path());
+    Hallsim program({"-"}, unusable);
+    program.write("dump\n");
+    std::string out, err;
+    EXPECT_TRUE(exitedWith(program.finish(&out, &err), 1));
+    EXPECT_EQ(out, "");
+    std::string named = unusable.string();
+    named.replace(named.find('\x01'), 1, "\\x01");
+    EXPECT_EQ(err, "hallsim: cannot make a folder in the temporary directory " + named + ": " + c.error + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Unusable, HallsimTemporaryDirectoryTest,
+    ::testing::Values(UnusableTemporaryDirectory{"Missing", [](const fs::path& under) { return under / "missing\x01"; },
+                                                 "No such file or directory", false},
+                      UnusableTemporaryDirectory{"AFile",
+                                                 [](const fs::path& under) {
+                                                     const fs::path file = under / "file\x01";
+                                                     std::ofstream{file};
+                                                     return file;
+                                                 },
+                                                 "Not a directory", false},
+                      UnusableTemporaryDirectory{"NotWritable",
+                                                 [](const fs::path& under) {
+                                                     const fs::path locked = under / "locked\x01";
+                                                     fs::create_directory(locked);
+                                                     fs::permissions(locked,
+                                                                     fs::perms::owner_read | fs::perms::owner_exec);
+                                                     return locked;
+                                                 },
+                                                 "Permission denied", true}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
