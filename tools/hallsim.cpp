@@ -2,12 +2,14 @@
 // its argument or from standard input, and prints what the layer prints and
 // every call the layer makes on the host.
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -37,6 +39,30 @@ void passOn(int signal)
     if (const pid_t pid = runner.load(); pid > 0)
         ::kill(pid, signal);
 }
+
+// A standard stream that is closed stays one that nothing goes through, so
+// that no file opened later takes its number and the simulator's lines.
+void holdClosedStandardStreams()
+{
+    for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+        if (::fcntl(fd, F_GETFD) < 0 && errno == EBADF)
+            ::open("/dev/null", fd == STDIN_FILENO ? O_WRONLY : O_RDONLY);
+}
+
+// Flushes standard output; false, after one line on standard error, when it
+// cannot be written (a full disk, a closed descriptor, a closed pipe whose
+// SIGPIPE is ignored).
+bool outputWritten()
+{
+    if (std::cout.flush())
+        return true;
+    std::cerr << "hallsim: cannot write the standard output\n";
+    return false;
+}
+
+// True when a read of `in` failed before its end; standard input, read through
+// stdio, keeps the failure in stdin's error flag.
+bool readFailed(std::istream& in) { return in.bad() || (&in == &std::cin && std::ferror(stdin)); }
 
 // A script line as the same line of a plain script: without the CR of a CR LF
 // ending and, on the first line, without a UTF-8 byte-order mark.
@@ -118,13 +144,14 @@ std::optional<int> superviseChild(const std::filesystem::path& writable)
 
 int main(int argc, char** argv)
 {
+    holdClosedStandardStreams();
     if (argc > 2) {
         std::cerr << kUsage << "\n";
         return 2;
     }
     if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
         std::cout << kUsage << "\n" << hallsim::commandSummary();
-        return 0;
+        return outputWritten() ? 0 : 1;
     }
     // "-" is standard input, as no argument is; "./-NAME" names a file so named.
     if (argc == 2 && argv[1][0] == '-' && argv[1][1] != '\0') {
@@ -162,13 +189,15 @@ int main(int argc, char** argv)
         std::string line;
         for (bool first = true; std::getline(*in, line); first = false) {
             readAsPlain(line, first);
-            if (!sim.execute(line))
+            if (!sim.execute(line) || !std::cout)
                 break;
         }
     }
     std::error_code ignored;
     std::filesystem::remove_all(writable, ignored);
-    if (in->bad()) {
+    if (!outputWritten())
+        return 1;
+    if (readFailed(*in)) {
         std::cerr << "hallsim: cannot read " << (argc > 1 ? hallsim::brief(argv[1]) : "the standard input") << "\n";
         return 1;
     }

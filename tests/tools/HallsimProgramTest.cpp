@@ -343,6 +343,40 @@ TEST_F(HallsimProgramTest, ARelativeResourceFolderIsTheSameFolderUnderTheWorking
     EXPECT_EQ(dump(res.filename()), absolute);
 }
 
+TEST_F(HallsimProgramTest, OutputThatCannotBeWrittenOrInputThatFailsIsOneLineAndExitStatus1)
+{
+    const std::string cannotWrite = "hallsim: cannot write the standard output\n";
+    const std::string cannotRead = "hallsim: cannot read the standard input\n";
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        std::string shell;
+        std::string input;  // written to its standard input, when that is the test's pipe
+        bool closeOutput;  // the test's end of the output pipe
+        std::string err;
+    } cases[] = {
+        {"a full device", {"-"}, R"(exec "$0" "$@" >/dev/full)", "dump\n", false, cannotWrite},
+        {"the usage to a full device", {"--help"}, R"(exec "$0" "$@" >/dev/full)", "", false, cannotWrite},
+        {"a closed output", {"-"}, R"(exec "$0" "$@" >&-)", "dump\n", false, cannotWrite},
+        {"a closed pipe, SIGPIPE ignored", {"-"}, R"(trap '' PIPE; exec "$0" "$@")", "dump\n", true, cannotWrite},
+        {"a folder as input", {"-"}, R"(exec "$0" "$@" <"$TMPDIR")", "", false, cannotRead},
+        {"a closed input", {"-"}, R"(exec "$0" "$@" <&-)", "", false, cannotRead},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Hallsim program(c.args, tmp.path(), {}, c.shell);
+        if (c.closeOutput)
+            program.closeOutput();
+        if (!c.input.empty())
+            program.write(c.input);
+        std::string out, err;
+        EXPECT_TRUE(exitedWith(program.finish(&out, &err), 1));
+        EXPECT_EQ(out, "");
+        EXPECT_EQ(err, c.err);
+        EXPECT_TRUE(entries(tmp.path()).empty());
+    }
+}
+
 // A temporary directory that no folder can be made in.
 struct UnusableTemporaryDirectory {
     const char* name;
