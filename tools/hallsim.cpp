@@ -3,6 +3,7 @@
 // every call the layer makes on the host.
 
 #include <fcntl.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -36,8 +37,28 @@ static_assert(std::atomic<pid_t>::is_always_lock_free);
 
 void passOn(int signal)
 {
+    const int saved = errno;
     if (const pid_t pid = runner.load(); pid > 0)
         ::kill(pid, signal);
+    errno = saved;
+}
+
+// Waits for the child `pid` to end, then reaps it; false when a wait fails.
+// The child is reaped only once no signal is passed on: until then its pid is
+// its own and cannot be another process's. The handler runs between the
+// steps of this one thread, never inside one, so it passes nothing on once
+// `runner` is cleared.
+bool awaitChild(pid_t pid, int& status)
+{
+    siginfo_t ended = {};
+    while (::waitid(P_PID, static_cast<id_t>(pid), &ended, WEXITED | WNOWAIT) < 0)
+        if (errno != EINTR)
+            return false;
+    runner = 0;
+    while (::waitpid(pid, &status, 0) < 0)
+        if (errno != EINTR)
+            return false;
+    return true;
 }
 
 // A standard stream that is closed stays one that nothing goes through, so
@@ -94,8 +115,9 @@ std::optional<std::filesystem::path> makeWritableDir()
 // Forks: the child returns nothing and goes on to run the simulator; the
 // parent waits for it, then removes `writable`, however the child ended (a
 // signal, a closed pipe, a crash), and gives its exit status. The ending
-// signals are passed on to the child (one inherited ignored stays ignored); a
-// child ended by a signal ends the parent by the same signal.
+// signals are passed on to the child (one inherited ignored stays ignored)
+// while it lives; a child ended by a signal ends the parent by the same
+// signal, and the child ends when the parent does, SIGKILL too.
 std::optional<int> superviseChild(const std::filesystem::path& writable)
 {
     sigset_t ending;
@@ -105,12 +127,22 @@ std::optional<int> superviseChild(const std::filesystem::path& writable)
     sigset_t before;
     // Held until the handlers are in place, so that none is lost.
     sigprocmask(SIG_BLOCK, &ending, &before);
+    // An ignored SIGCHLD, inherited from the caller, would reap the child
+    // unwaited, and its status would be lost.
+    std::signal(SIGCHLD, SIG_DFL);
+    const pid_t parent = ::getpid();
     const pid_t pid = ::fork();
+    std::error_code ignored;
     if (pid < 0) {
         std::cerr << "hallsim: cannot start the simulator: " << std::strerror(errno) << "\n";
+        std::filesystem::remove_all(writable, ignored);
         return 1;
     }
     if (pid == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        // The parent ended before the line above.
+        if (::getppid() != parent)
+            std::_Exit(1);
         sigprocmask(SIG_SETMASK, &before, nullptr);
         return std::nullopt;
     }
@@ -126,9 +158,13 @@ std::optional<int> superviseChild(const std::filesystem::path& writable)
     sigprocmask(SIG_SETMASK, &before, nullptr);
 
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
-    std::error_code ignored;
+    const bool waited = awaitChild(pid, status);
+    const int waitError = errno;
     std::filesystem::remove_all(writable, ignored);
+    if (!waited) {
+        std::cerr << "hallsim: cannot wait for the simulator: " << std::strerror(waitError) << "\n";
+        return 1;
+    }
     if (!WIFSIGNALED(status))
         return WEXITSTATUS(status);
     const int signal = WTERMSIG(status);

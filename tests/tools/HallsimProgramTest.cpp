@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,7 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char kUsage[] = "usage: hallsim [SCRIPT | -]\n";
-constexpr char kShell[] = "/bin/sh";
+constexpr char kShell[] = "/bin/bash";
 
 // hallsim started with its standard streams on pipes and TMPDIR set to a
 // folder of the test's own; through `shell`, when given, a shell line that
@@ -237,6 +239,31 @@ void startWaiting(Hallsim& program, const fs::path& tmp)
     EXPECT_EQ(static_cast<int>(fs::status(tmp / made[0]).permissions() & fs::perms::all), 0700) << "the user's own";
 }
 
+// The one process whose parent is `parent` (the simulator of a hallsim); -1
+// when there is not exactly one.
+pid_t onlyChildOf(pid_t parent)
+{
+    pid_t found = -1;
+    int count = 0;
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename();
+        if (name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        std::getline(stat, line);
+        // "PID (COMMAND) STATE PPID ...": the command may hold blanks and parentheses.
+        std::istringstream fields(line.substr(line.rfind(')') + 1));
+        std::string state;
+        pid_t ppid = 0;
+        if (fields >> state >> ppid && ppid == parent) {
+            found = std::stoi(name);
+            ++count;
+        }
+    }
+    return count == 1 ? found : -1;
+}
+
 TEST_F(HallsimProgramTest, TheWritableFolderGoesWhenASignalEndsTheProgram)
 {
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
@@ -375,6 +402,51 @@ TEST_F(HallsimProgramTest, OutputThatCannotBeWrittenOrInputThatFailsIsOneLineAnd
         EXPECT_EQ(err, c.err);
         EXPECT_TRUE(entries(tmp.path()).empty());
     }
+}
+
+TEST_F(HallsimProgramTest, ACallerThatIgnoresSigchldStillGetsHowTheSimulatorEnded)
+{
+    // An ignored SIGCHLD is inherited across exec (dash does not pass it on; bash does).
+    constexpr char kIgnoring[] = R"(trap '' CHLD; exec "$0" "$@")";
+    {
+        SCOPED_TRACE("killed");
+        Hallsim program({}, tmp.path(), {}, kIgnoring);
+        startWaiting(program, tmp.path());
+        const pid_t simulator = onlyChildOf(program.pid());
+        ASSERT_GT(simulator, 0);
+        ASSERT_EQ(::kill(simulator, SIGTERM), 0);
+        EXPECT_TRUE(endedBy(program.wait(), SIGTERM));
+    }
+    {
+        SCOPED_TRACE("failed");
+        Hallsim program({"-"}, tmp.path(), {}, std::string(kIgnoring) + R"( <"$TMPDIR")");
+        EXPECT_TRUE(exitedWith(program.finish(), 1));
+    }
+    EXPECT_TRUE(entries(tmp.path()).empty());
+}
+
+TEST_F(HallsimProgramTest, TheSimulatorEndsWhenHallsimIsKilled)
+{
+    // The simulator, orphaned, becomes this process's child, to be waited for.
+    ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+    Hallsim program({}, tmp.path());
+    startWaiting(program, tmp.path());
+    const pid_t simulator = onlyChildOf(program.pid());
+    ASSERT_GT(simulator, 0);
+    ASSERT_EQ(::kill(program.pid(), SIGKILL), 0);
+    EXPECT_TRUE(endedBy(program.wait(), SIGKILL));
+    // Its standard input is still open: only its parent's end can end it.
+    int status = 0;
+    pid_t reaped = 0;
+    for (int tries = 0; tries < 1000 && (reaped = ::waitpid(simulator, &status, WNOHANG)) == 0; ++tries)
+        ::usleep(10'000);
+    if (reaped == 0) {
+        ::kill(simulator, SIGKILL);
+        ::waitpid(simulator, &status, 0);
+    }
+    ::prctl(PR_SET_CHILD_SUBREAPER, 0);
+    ASSERT_EQ(reaped, simulator) << "the simulator still runs 10 s after hallsim was killed";
+    EXPECT_TRUE(endedBy(status, SIGKILL));
 }
 
 // A temporary directory that no folder can be made in.
