@@ -458,6 +458,8 @@ struct UnusableTemporaryDirectory {
     bool refusesRoot;  // root writes in it all the same
 };
 
+void PrintTo(const UnusableTemporaryDirectory& unusable, std::ostream* os) { *os << unusable.name; }
+
 class HallsimTemporaryDirectoryTest : public HallsimProgramTest,
                                       public ::testing::WithParamInterface<UnusableTemporaryDirectory> {};
 
