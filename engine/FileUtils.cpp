@@ -53,7 +53,13 @@ std::optional<std::string> readWholeFile(const fs::path& path)
 fs::path resourceRoot(fs::path builtIn)
 {
     const char* set = std::getenv(kResourceRootVariable);
-    return set && *set ? fs::path(set) : std::move(builtIn);
+    if (!set || !*set) {
+        return builtIn;
+    }
+    // A resolved name is then absolute: nothing resolves it under the root again.
+    std::error_code error;
+    fs::path root = fs::absolute(set, error);
+    return error ? fs::path(set) : root;
 }
 
 std::optional<std::string> missingResourceFolderLine(std::string_view program, const fs::path& root)

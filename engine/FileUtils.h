@@ -18,7 +18,7 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& path);
 // The environment variable that sets the resource root at run time.
 inline constexpr char kResourceRootVariable[] = "LAYER_RES_DIR";
 // The folder that LAYER_RES_DIR names in the environment (when set and not
-// empty), else `builtIn`.
+// empty; a relative one under the working directory), else `builtIn`.
 std::filesystem::path resourceRoot(std::filesystem::path builtIn);
 // The line a program gives when `root` is not a folder: "PROGRAM: no resource
 // folder ROOT (LAYER_RES_DIR sets it)", the root escaped; nothing when it is one.

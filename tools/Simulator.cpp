@@ -76,11 +76,11 @@ struct CommandLine {
 
 // In the order of the README's table.
 constexpr CommandLine kCommands[] = {
-    {"debug N", "before the first run: the configuration's DEBUG (0 to 3)"},
+    {"debug N", "before the first run, advance, recv or root: the configuration's DEBUG (0 to 3)"},
     {"set NAME VALUE", "a host value: user-id, game-id, hall-id, sp, phone or str:KEY"},
     {"set auction-data FILE", "the auction's data document (FILE is the rest of the line)"},
     {"set clock EPOCH-SECONDS", "the device clock, moved only by advance"},
-    {"set platform NAME", "before the first run: linux, android, iphone, ipad or mac"},
+    {"set platform NAME", "before the first run, advance, recv or root: linux, android, iphone, ipad or mac"},
     {"set zzstring:SECTION:KEY TEXT", "a host text for getZZString"},
     {"touch X Y", "a touch at the screen point X, Y"},
     {"tap TEXT", "a touch at the front-most visible widget or label showing TEXT"},
@@ -88,7 +88,7 @@ constexpr CommandLine kCommands[] = {
     {"type N TEXT", "the N-th visible edit box or text field gets TEXT"},
     {"key NAME", "a key (back, menu, ...) pressed and released"},
     {"default KEY VALUE", "a user-default text (VALUE is the rest of the line)"},
-    {"samples", "before the first run: the samples' registry rows"},
+    {"samples", "before the first run, advance, recv or root: the samples' registry rows"},
     {"run SCENE [PARA]", "sets zz_SysEnv and runs the main entry"},
     {"raise EVENT [ARG...]", "after the first run: raises EVENT on ZZFacade"},
     {"seed N", "after the first run: seeds the layer's random generator"},
@@ -157,6 +157,16 @@ bool Simulator::execute(const std::string& rawLine)
 
 void Simulator::error(const std::string& text) { out_ << "hallsim: " << text << '\n'; }
 
+// Refuses `command`, one that sets what the layer reads as it loads, once it
+// has loaded, naming the command that loaded it.
+bool Simulator::refusedOnceLoaded(std::string_view command)
+{
+    if (loadedBy_.empty())
+        return false;
+    error(std::string(command) + " must come before the first " + loadedBy_);
+    return true;
+}
+
 // Prints an error line unless `text` is empty.
 void Simulator::report(const std::string& text)
 {
@@ -165,12 +175,13 @@ void Simulator::report(const std::string& text)
 }
 
 // The host names its system font, then loads the configuration and the
-// framework base before it first runs the layer.
-void Simulator::prepare()
+// framework base before it first runs the layer, or first hands it frames or a
+// message: `command` is the one that does.
+void Simulator::prepare(std::string_view command)
 {
-    if (prepared_)
+    if (!loadedBy_.empty())
         return;
-    prepared_ = true;
+    loadedBy_ = command;
     rt_.setGlobal("CFG_SYSTEM_FONT", kSystemFont);
     layer::loadFrameworkBase(rt_);
 }
@@ -184,8 +195,8 @@ void Simulator::run(const std::string& command, std::istream& words)
         const auto n = wholeNumber(level, 0, 3);
         if (!n)
             return error("debug: not a level from 0 to 3: " + brief(level));
-        if (prepared_)
-            return error("debug must come before the first run");
+        if (refusedOnceLoaded("debug"))
+            return;
         rt_.setGlobal("DEBUG", *n);
     } else if (command == "set") {
         const std::string name = word(words);
@@ -217,11 +228,11 @@ void Simulator::run(const std::string& command, std::istream& words)
         auto buffer = zz::ZZBuffer::fromHex(hex);
         if (!buffer)
             return error("recv: not hexadecimal: " + brief(hex));
+        prepare("recv");
         callEntry("zuzuOnMessage", buffer);
     } else if (command == "root") {
         root(words);
     } else if (command == "resetup") {
-        prepare();
         const rt::Value& entry = rt_.global("resetup");
         if (!entry.isFunction())
             return error("resetup: the layer has not run yet");
@@ -240,8 +251,8 @@ void Simulator::run(const std::string& command, std::istream& words)
     } else if (command == "open") {
         openPage(words);
     } else if (command == "samples") {
-        if (prepared_)
-            return error("samples must come before the first run");
+        if (refusedOnceLoaded("samples"))
+            return;
         layer::addSampleRows(rt_.catalogue());
     } else if (command == "raise") {
         raise(words);
@@ -291,7 +302,7 @@ void Simulator::runScene(std::istream& words)
     if (!type)
         return error("run: not a scene type: " + brief(scene));
     const std::string para = word(words);
-    prepare();
+    prepare("run");
     auto env = rt::Table::make();
     env->set("ZZENV_FIRSTRUNNING", *type);
     if (!para.empty())
@@ -332,8 +343,8 @@ void Simulator::advance(std::istream& words)
     if (!seconds)
         return error("advance: not a time from 0 to " + std::to_string(static_cast<long>(maxAdvance_))
                      + " seconds: " + brief(time));
-    prepare();
     constexpr float kFrame = 1.0f / 60.0f;
+    prepare("advance");
     const auto frames = static_cast<long>(*seconds * 60.0 + 0.5);
     for (long i = 0; i < frames; ++i)
         engine_.director().mainLoop(kFrame);
@@ -350,8 +361,8 @@ void Simulator::setAuctionData(const std::string& file)
 // The engine's target platform; the layer reads it when it first runs.
 void Simulator::setPlatform(const std::string& value)
 {
-    if (prepared_)
-        return error("set platform must come before the first run");
+    if (refusedOnceLoaded("set platform"))
+        return;
     auto platform = engine::targetPlatformFromName(value);
     if (!platform)
         return error("set: unknown platform: " + brief(value) + " (android, iphone, ipad, mac, linux)");
@@ -413,12 +424,12 @@ void Simulator::root(std::istream& words)
     buffer->writeChar(static_cast<int>(*result));
     buffer->writeLengthAndString(restOf(words));
     buffer->writeShort(static_cast<int>(*reasonType));
+    prepare("root");
     callEntry("zuzuOnRootMessage", buffer);
 }
 
 void Simulator::callEntry(const char* name, const zz::ZZBufferPtr& buffer)
 {
-    prepare();
     const rt::Value& entry = rt_.global(name);
     if (!entry.isFunction())
         return error(std::string(name) + ": the layer has not published it");

@@ -7,6 +7,7 @@
 #include <istream>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "engine/Engine.h"
 #include "host/Host.h"
@@ -38,7 +39,8 @@ public:
 private:
     void error(const std::string& text);
     void report(const std::string& text);
-    void prepare();
+    bool refusedOnceLoaded(std::string_view command);
+    void prepare(std::string_view command);
     void run(const std::string& command, std::istream& words);
     void runScene(std::istream& words);
     void openPage(std::istream& words);
@@ -55,7 +57,8 @@ private:
     engine::Engine engine_;
     zz::Host host_;
     rt::Runtime rt_;
-    bool prepared_ = false;
+    // The command that loaded the layer; empty until one does.
+    std::string loadedBy_;
 };
 
 }  // namespace hallsim

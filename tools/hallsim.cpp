@@ -2,13 +2,16 @@
 // its argument or from standard input, and prints what the layer prints and
 // every call the layer makes on the host.
 
+#include <fcntl.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
-#include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -34,21 +37,87 @@ static_assert(std::atomic<pid_t>::is_always_lock_free);
 
 void passOn(int signal)
 {
+    const int saved = errno;
     if (const pid_t pid = runner.load(); pid > 0)
         ::kill(pid, signal);
+    errno = saved;
 }
 
-std::filesystem::path freshWritableDir()
+// Waits for the child `pid` to end, then reaps it; false when a wait fails.
+// The child is reaped only once no signal is passed on: until then its pid is
+// its own and cannot be another process's. The handler runs between the
+// steps of this one thread, never inside one, so it passes nothing on once
+// `runner` is cleared.
+bool awaitChild(pid_t pid, int& status)
 {
-    auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-    return std::filesystem::temp_directory_path() / ("hallsim-" + std::to_string(stamp));
+    siginfo_t ended = {};
+    while (::waitid(P_PID, static_cast<id_t>(pid), &ended, WEXITED | WNOWAIT) < 0)
+        if (errno != EINTR)
+            return false;
+    runner = 0;
+    while (::waitpid(pid, &status, 0) < 0)
+        if (errno != EINTR)
+            return false;
+    return true;
+}
+
+// A standard stream that is closed stays one that nothing goes through, so
+// that no file opened later takes its number and the simulator's lines.
+void holdClosedStandardStreams()
+{
+    for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+        if (::fcntl(fd, F_GETFD) < 0 && errno == EBADF)
+            ::open("/dev/null", fd == STDIN_FILENO ? O_WRONLY : O_RDONLY);
+}
+
+// Flushes standard output; false, after one line on standard error, when it
+// cannot be written (a full disk, a closed descriptor, a closed pipe whose
+// SIGPIPE is ignored).
+bool outputWritten()
+{
+    if (std::cout.flush())
+        return true;
+    std::cerr << "hallsim: cannot write the standard output\n";
+    return false;
+}
+
+// True when a read of `in` failed before its end; standard input, read through
+// stdio, keeps the failure in stdin's error flag.
+bool readFailed(std::istream& in) { return in.bad() || (&in == &std::cin && std::ferror(stdin)); }
+
+// A script line as the same line of a plain script: without the CR of a CR LF
+// ending and, on the first line, without a UTF-8 byte-order mark.
+void readAsPlain(std::string& line, bool first)
+{
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    if (first && line.starts_with(kByteOrderMark))
+        line.erase(0, kByteOrderMark.size());
+}
+
+// A fresh "hallsim-…" folder of the user's own (0700) in the temporary
+// directory, TMPDIR else /tmp; nothing, after one line on standard error, when
+// it cannot be made there.
+std::optional<std::filesystem::path> makeWritableDir()
+{
+    const char* set = std::getenv("TMPDIR");
+    const std::string tmp = set && *set ? set : "/tmp";
+    std::string name = (std::filesystem::path(tmp) / "hallsim-XXXXXX").string();
+    if (!::mkdtemp(name.data())) {
+        std::cerr << "hallsim: cannot make a folder in the temporary directory " << engine::escapeText(tmp) << ": "
+                  << std::strerror(errno) << "\n";
+        return std::nullopt;
+    }
+    return name;
 }
 
 // Forks: the child returns nothing and goes on to run the simulator; the
 // parent waits for it, then removes `writable`, however the child ended (a
 // signal, a closed pipe, a crash), and gives its exit status. The ending
-// signals are passed on to the child (one inherited ignored stays ignored); a
-// child ended by a signal ends the parent by the same signal.
+// signals are passed on to the child (one inherited ignored stays ignored)
+// while it lives; a child ended by a signal ends the parent by the same
+// signal, and the child ends when the parent does, SIGKILL too.
 std::optional<int> superviseChild(const std::filesystem::path& writable)
 {
     sigset_t ending;
@@ -58,12 +127,22 @@ std::optional<int> superviseChild(const std::filesystem::path& writable)
     sigset_t before;
     // Held until the handlers are in place, so that none is lost.
     sigprocmask(SIG_BLOCK, &ending, &before);
+    // An ignored SIGCHLD, inherited from the caller, would reap the child
+    // unwaited, and its status would be lost.
+    std::signal(SIGCHLD, SIG_DFL);
+    const pid_t parent = ::getpid();
     const pid_t pid = ::fork();
+    std::error_code ignored;
     if (pid < 0) {
         std::cerr << "hallsim: cannot start the simulator: " << std::strerror(errno) << "\n";
+        std::filesystem::remove_all(writable, ignored);
         return 1;
     }
     if (pid == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        // The parent ended before the line above.
+        if (::getppid() != parent)
+            std::_Exit(1);
         sigprocmask(SIG_SETMASK, &before, nullptr);
         return std::nullopt;
     }
@@ -79,9 +158,13 @@ std::optional<int> superviseChild(const std::filesystem::path& writable)
     sigprocmask(SIG_SETMASK, &before, nullptr);
 
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
-    std::error_code ignored;
+    const bool waited = awaitChild(pid, status);
+    const int waitError = errno;
     std::filesystem::remove_all(writable, ignored);
+    if (!waited) {
+        std::cerr << "hallsim: cannot wait for the simulator: " << std::strerror(waitError) << "\n";
+        return 1;
+    }
     if (!WIFSIGNALED(status))
         return WEXITSTATUS(status);
     const int signal = WTERMSIG(status);
@@ -97,15 +180,20 @@ std::optional<int> superviseChild(const std::filesystem::path& writable)
 
 int main(int argc, char** argv)
 {
+    holdClosedStandardStreams();
     if (argc > 2) {
         std::cerr << kUsage << "\n";
         return 2;
     }
     if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
         std::cout << kUsage << "\n" << hallsim::commandSummary();
-        return 0;
+        return outputWritten() ? 0 : 1;
     }
-    // "-" is standard input, as no argument is.
+    // "-" is standard input, as no argument is; "./-NAME" names a file so named.
+    if (argc == 2 && argv[1][0] == '-' && argv[1][1] != '\0') {
+        std::cerr << "hallsim: unknown option " << hallsim::brief(argv[1]) << "\n" << kUsage << "\n";
+        return 2;
+    }
     if (argc == 2 && std::string_view(argv[1]) == "-")
         argc = 1;
     std::ifstream file;
@@ -123,7 +211,10 @@ int main(int argc, char** argv)
         }
         in = &file;
     }
-    const std::filesystem::path writable = freshWritableDir();
+    const std::optional<std::filesystem::path> made = makeWritableDir();
+    if (!made)
+        return 1;
+    const std::filesystem::path& writable = *made;
     if (const std::optional<int> status = superviseChild(writable))
         return *status;
     {
@@ -131,13 +222,17 @@ int main(int argc, char** argv)
         if (const std::optional<std::string> missing = engine::missingResourceFolderLine("hallsim", sim.resourceRoot()))
             std::cerr << *missing << "\n";
         std::string line;
-        while (std::getline(*in, line))
-            if (!sim.execute(line))
+        for (bool first = true; std::getline(*in, line); first = false) {
+            readAsPlain(line, first);
+            if (!sim.execute(line) || !std::cout)
                 break;
+        }
     }
     std::error_code ignored;
     std::filesystem::remove_all(writable, ignored);
-    if (in->bad()) {
+    if (!outputWritten())
+        return 1;
+    if (readFailed(*in)) {
         std::cerr << "hallsim: cannot read " << (argc > 1 ? hallsim::brief(argv[1]) : "the standard input") << "\n";
         return 1;
     }

@@ -129,17 +129,17 @@ TEST(ResourceRootTest, TheEnvironmentSetsItElseTheBuiltInOneStands)
 {
     const struct {
         const char* set;  // null: unset
-        const char* root;
+        fs::path root;
     } cases[] = {
         {nullptr, "/built/in/res"},
         {"", "/built/in/res"},
         {"/moved/res", "/moved/res"},
-        {"relative/res", "relative/res"},
+        {"relative/res", fs::current_path() / "relative/res"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.set ? c.set : "(unset)");
         testing_support::EnvironmentVariable variable("LAYER_RES_DIR", c.set);
-        EXPECT_EQ(engine::resourceRoot("/built/in/res"), fs::path(c.root));
+        EXPECT_EQ(engine::resourceRoot("/built/in/res"), c.root);
     }
 }
 

@@ -104,6 +104,40 @@ TEST_F(SimulatorTest, GoodNumbersGoThrough)
     EXPECT_EQ(printed.back(), "<ZZNetAdapter | rootMsgFilter - msgId(16777215) filter unregistered.");
 }
 
+TEST(SimulatorLoadTest, WhatTheLayerReadsAsItLoadsIsRefusedOnceItHasLoadedNamingWhatLoadedIt)
+{
+    const char* const beforeTheLoad[] = {"debug 1", "set platform android", "samples"};
+    const struct {
+        const char* first;
+        const char* loadedBy;  // null: it loads nothing
+    } cases[] = {
+        {"run 3", "run"},
+        {"advance 0", "advance"},
+        {"recv 000000", "recv"},
+        {"root 110905 1 0 0", "root"},
+        // Refused: they load nothing.
+        {"resetup", nullptr},
+        {"advance -1", nullptr},
+        {"recv zz", nullptr},
+        {"root 110905 1 0", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        testing_support::TempDir dir;
+        std::ostringstream out;
+        hallsim::Simulator sim(out, dir.path() / "writable");
+        sim.execute(c.first);
+        for (const char* line : beforeTheLoad) {
+            SCOPED_TRACE(line);
+            out.str("");
+            sim.execute(line);
+            const std::string command = std::string(line).substr(0, std::string(line).rfind(' '));
+            EXPECT_EQ(out.str(),
+                      c.loadedBy ? "hallsim: " + command + " must come before the first " + c.loadedBy + "\n" : "");
+        }
+    }
+}
+
 TEST_F(SimulatorTest, CommandsWithFixedArgumentsRefuseMore)
 {
     const Refused cases[] = {
