@@ -20,6 +20,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/EscapedText.h"
 #include "engine/FileUtils.h"
 #include "tools/SimArgs.h"
 #include "tools/Simulator.h"
