@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -172,6 +173,74 @@ TEST_F(EngineFixture, ClippingNodeUsesADrawNodeStencilsPolygons)
     clip->setInverted(true);
     EXPECT_FALSE(child->containsWorldPoint({150, 150}));
     EXPECT_TRUE(child->containsWorldPoint({105, 105}));
+}
+
+TEST_F(EngineFixture, CallbackMayCloseThePanelOfTheListWhoseMemberRunsIt)
+{
+    // Each road builds under the panel, which only the running scene holds,
+    // hangs `close` (the panel leaves the scene) on a callback there, and
+    // gives the call that runs it.
+    using Call = std::function<void()>;
+    const auto listIn = [this](Node& panel) -> ListView& {
+        auto list = ListView::create(eng.director());
+        list->setContentSize({400, 300});
+        list->pushBackCustomItem(Layout::create(eng.director(), {400, 50}));
+        panel.addChild(list);
+        return *list;
+    };
+    const struct {
+        const char* name;
+        std::function<Call(Node& panel, const Call& close)> arrange;
+    } roads[] = {
+        {"exit of an item removed by index",
+         [&](Node& panel, const Call& close) {
+             ListView& list = listIn(panel);
+             list.getItem(0)->setOnExitCallback(close);
+             return [&list] { list.removeItem(0); };
+         }},
+        {"exit of an item of a list emptied",
+         [&](Node& panel, const Call& close) {
+             ListView& list = listIn(panel);
+             list.getItem(0)->setOnExitCallback(close);
+             return [&list] { list.removeAllItems(); };
+         }},
+        {"cleanup of an item of a list emptied",
+         [&](Node& panel, const Call& close) {
+             ListView& list = listIn(panel);
+             list.getItem(0)->setOnCleanupCallback(close);
+             return [&list] { list.removeAllItems(); };
+         }},
+        {"exit of an item leaving by removeFromParent",
+         [&](Node& panel, const Call& close) {
+             Node& item = *listIn(panel).getItem(0);
+             item.setOnExitCallback(close);
+             return [&item] { item.removeFromParent(); };
+         }},
+        {"enter of an appended item",
+         [&](Node& panel, const Call& close) {
+             ListView& list = listIn(panel);
+             auto item = Layout::create(eng.director(), {400, 50});
+             item->setOnEnterCallback(close);
+             return [&list, item] { list.pushBackCustomItem(item); };
+         }},
+        {"enter of an item inserted first",
+         [&](Node& panel, const Call& close) {
+             ListView& list = listIn(panel);
+             auto item = Layout::create(eng.director(), {400, 50});
+             item->setOnEnterCallback(close);
+             return [&list, item] { list.insertCustomItem(item, 0); };
+         }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        auto panel = Node::create();
+        scene->addChild(panel, 0, "panel");
+        const Call run = road.arrange(*panel, [this] { scene->removeChildByName("panel"); });
+        // No pointer, not even a weak one, keeps the panel's memory.
+        panel.reset();
+        run();
+        EXPECT_TRUE(scene->getChildren().empty());
+    }
 }
 
 TEST_F(EngineFixture, ParticleSystemFromADefinitionFile)
