@@ -5,6 +5,7 @@
 #include <memory>
 #include <numbers>
 #include <string>
+#include <utility>
 
 #include "ScratchDir.h"
 #include "engine/ClippingNode.h"
@@ -175,7 +176,7 @@ TEST_F(EngineFixture, ClippingNodeUsesADrawNodeStencilsPolygons)
     EXPECT_TRUE(child->containsWorldPoint({105, 105}));
 }
 
-TEST_F(EngineFixture, CallbackMayCloseThePanelOfTheListWhoseMemberRunsIt)
+TEST_F(EngineFixture, CallbackMayCloseThePanelOfTheListOrClipWhoseMemberRunsIt)
 {
     // Each road builds under the panel, which only the running scene holds,
     // hangs `close` (the panel leaves the scene) on a callback there, and
@@ -230,6 +231,14 @@ TEST_F(EngineFixture, CallbackMayCloseThePanelOfTheListWhoseMemberRunsIt)
              item->setOnEnterCallback(close);
              return [&list, item] { list.insertCustomItem(item, 0); };
          }},
+        {"exit of the stencil a clip replaces",
+         [](Node& panel, const Call& close) {
+             auto stencil = Node::create();
+             stencil->setOnExitCallback(close);
+             auto clip = ClippingNode::create(stencil);
+             panel.addChild(clip);
+             return [&clip = *clip] { clip.setStencil(Node::create()); };
+         }},
     };
     for (const auto& road : roads) {
         SCOPED_TRACE(road.name);
@@ -240,6 +249,52 @@ TEST_F(EngineFixture, CallbackMayCloseThePanelOfTheListWhoseMemberRunsIt)
         panel.reset();
         run();
         EXPECT_TRUE(scene->getChildren().empty());
+    }
+}
+
+TEST_F(EngineFixture, StencilReplacedFromACallbackUnderTheOldOne)
+{
+    // The callback sets `next` once on the clip, the only holder of `old`;
+    // the road's call runs it.
+    using Call = std::function<void()>;
+    using NodePtr = std::shared_ptr<Node>;
+    const struct {
+        const char* name;
+        bool clipRuns;
+        std::function<Call(const NodePtr& panel, Node& old, const Call& replace)> arrange;
+    } roads[] = {
+        {"exit of the stencil as its clip leaves", false,
+         [this](const NodePtr& panel, Node& old, const Call& replace) {
+             old.setOnExitCallback(replace);
+             scene->addChild(panel);
+             return [this, panel] { scene->removeChild(panel); };
+         }},
+        {"enter of a node under the stencil as its clip enters", true,
+         [this](const NodePtr& panel, Node& old, const Call& replace) {
+             auto under = Node::create();
+             under->setOnEnterCallback(replace);
+             old.addChild(under);
+             return [this, panel] { scene->addChild(panel); };
+         }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        auto panel = Node::create();
+        auto old = Node::create();
+        auto clip = ClippingNode::create(old);
+        panel->addChild(clip);
+        auto next = Node::create();
+        std::shared_ptr<Node> wanted = next;
+        const Call run = road.arrange(panel, *old, [&clip, &wanted] {
+            if (wanted) {
+                clip->setStencil(std::exchange(wanted, nullptr));
+            }
+        });
+        old.reset();
+        run();
+        EXPECT_EQ(clip->getStencil(), next);
+        EXPECT_EQ(clip->isRunning(), road.clipRuns);
+        EXPECT_EQ(next->isRunning(), road.clipRuns);
     }
 }
 
