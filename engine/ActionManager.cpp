@@ -138,8 +138,10 @@ std::size_t Node::getNumberOfRunningActions() const
 void Node::cleanup()
 {
     stopAllActions();
+    std::shared_ptr<Node> self;
     if (onCleanupCallback_) {
-        // Held here: the callback may replace itself.
+        // The callback may remove the node, and may replace itself.
+        self = hold();
         const auto callback = onCleanupCallback_;
         callback();
     }
@@ -152,7 +154,7 @@ void Node::cleanup()
 
 void Node::removeFromParentAndCleanup()
 {
-    const std::shared_ptr<Node> keep = shared_from_this();
+    const std::shared_ptr<Node> self = hold();
     cleanup();
     removeFromParent();
 }

@@ -1,6 +1,7 @@
 #include "engine/ClippingNode.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "engine/DrawNode.h"
 
@@ -58,12 +59,33 @@ void ClippingNode::setStencil(std::shared_ptr<Node> stencil)
     if (stencil_ == stencil) {
         return;
     }
-    if (stencil_ && stencil_->isRunning()) {
-        stencil_->onExit();
+    // The old stencil's exit callback may drop this node, or set yet another
+    // stencil: the one it finds in place has not entered yet.
+    const std::shared_ptr<Node> self = hold();
+    const std::shared_ptr<Node> old = std::exchange(stencil_, std::move(stencil));
+    if (old && old->isRunning()) {
+        old->onExit();
     }
-    stencil_ = std::move(stencil);
-    if (stencil_ && isRunning() && !stencil_->isRunning()) {
-        stencil_->onEnter();
+    if (isRunning()) {
+        enterStencil();
+    }
+}
+
+void ClippingNode::enterStencil()
+{
+    // Held: a callback under the stencil may set another one.
+    if (const std::shared_ptr<Node> stencil = stencil_; stencil && !stencil->isRunning()) {
+        stencil->onEnter();
+    }
+}
+
+void ClippingNode::exitStencil()
+{
+    // Held: a callback under the stencil may set another one, which enters
+    // while this node runs and so leaves as well.
+    for (std::shared_ptr<Node> stencil = stencil_; stencil && stencil->isRunning();) {
+        stencil->onExit();
+        stencil = stencil == stencil_ ? nullptr : stencil_;
     }
 }
 
@@ -95,16 +117,12 @@ bool ClippingNode::clipContains(Vec2 world) const
 void ClippingNode::onEnter()
 {
     Node::onEnter();
-    if (stencil_ && !stencil_->isRunning()) {
-        stencil_->onEnter();
-    }
+    enterStencil();
 }
 
 void ClippingNode::onExit()
 {
-    if (stencil_ && stencil_->isRunning()) {
-        stencil_->onExit();
-    }
+    exitStencil();
     Node::onExit();
 }
 

@@ -55,6 +55,10 @@ public:
     std::string describe() const override;
 
 private:
+    // The stencil enters or exits unless it already has.
+    void enterStencil();
+    void exitStencil();
+
     std::shared_ptr<Node> stencil_;
     float alphaThreshold_ = 1;
     bool inverted_ = false;

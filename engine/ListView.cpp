@@ -119,6 +119,8 @@ void ListView::pushBackCustomItem(const std::shared_ptr<Node>& item) { insertCus
 
 void ListView::insertCustomItem(const std::shared_ptr<Node>& item, std::size_t index)
 {
+    // The item's enter callback may drop the list; the list still takes it.
+    const std::shared_ptr<Node> self = hold();
     if (index < items_.size()) {
         inner_->addChild(item);
         items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(index), item);
@@ -158,6 +160,8 @@ void ListView::removeLastItem()
 
 void ListView::removeAllItems()
 {
+    // A cleanup or exit callback may drop the list.
+    const std::shared_ptr<Node> self = hold();
     {
         // A copy: a cleanup callback may change the list.
         const std::vector<std::shared_ptr<Node>> leaving = items_;

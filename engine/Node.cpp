@@ -129,6 +129,8 @@ void Node::removeChild(const std::shared_ptr<Node>& child)
     if (!child || child->parent_ != this) {
         return;
     }
+    // The child's exit callback may drop this node.
+    const std::shared_ptr<Node> self = hold();
     // A child leaves where the pending layout puts it.
     settleChildLayout();
     // `child` may refer to the slot that is erased below.
@@ -157,6 +159,8 @@ void Node::removeFromParent()
 
 void Node::removeAllChildren()
 {
+    // An exit callback may drop this node.
+    const std::shared_ptr<Node> self = hold();
     settleChildLayout();
     std::vector<std::shared_ptr<Node>> old;
     old.swap(children_);

@@ -236,6 +236,9 @@ protected:
     // Runs after removeChild or removeAllChildren has taken children out (not
     // when the node is destroyed).
     virtual void onChildrenRemoved() {}
+    // An owner of the node for a member that runs callbacks, any of which may
+    // drop the node's other owners; empty for a node no shared_ptr owns.
+    std::shared_ptr<Node> hold() { return weak_from_this().lock(); }
 
     // describe() in parts: type, name, tag, z, position, size, hidden, scale,
     // rotation, shader program; then colour and opacity when not the defaults.

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <numbers>
 #include <string>
+#include <utility>
 
 #include "ScratchDir.h"
 #include "engine/ClippingNode.h"
@@ -172,6 +174,128 @@ TEST_F(EngineFixture, ClippingNodeUsesADrawNodeStencilsPolygons)
     clip->setInverted(true);
     EXPECT_FALSE(child->containsWorldPoint({150, 150}));
     EXPECT_TRUE(child->containsWorldPoint({105, 105}));
+}
+
+TEST_F(EngineFixture, CallbackMayCloseThePanelOfTheListOrClipWhoseMemberRunsIt)
+{
+    // Each road builds under the panel, which only the running scene holds,
+    // hangs `close` (the panel leaves the scene) on a callback there, and
+    // gives the call that runs it.
+    using Call = std::function<void()>;
+    const auto listIn = [this](Node& panel) -> ListView& {
+        auto list = ListView::create(eng.director());
+        list->setContentSize({400, 300});
+        list->pushBackCustomItem(Layout::create(eng.director(), {400, 50}));
+        panel.addChild(list);
+        return *list;
+    };
+    const struct {
+        const char* name;
+        std::function<Call(Node& panel, const Call& close)> arrange;
+    } roads[] = {
+        {"exit of an item removed by index",
+         [&](Node& panel, const Call& close) {
+             ListView& list = listIn(panel);
+             list.getItem(0)->setOnExitCallback(close);
+             return [&list] { list.removeItem(0); };
+         }},
+        {"exit of an item of a list emptied",
+         [&](Node& panel, const Call& close) {
+             ListView& list = listIn(panel);
+             list.getItem(0)->setOnExitCallback(close);
+             return [&list] { list.removeAllItems(); };
+         }},
+        {"cleanup of an item of a list emptied",
+         [&](Node& panel, const Call& close) {
+             ListView& list = listIn(panel);
+             list.getItem(0)->setOnCleanupCallback(close);
+             return [&list] { list.removeAllItems(); };
+         }},
+        {"exit of an item leaving by removeFromParent",
+         [&](Node& panel, const Call& close) {
+             Node& item = *listIn(panel).getItem(0);
+             item.setOnExitCallback(close);
+             return [&item] { item.removeFromParent(); };
+         }},
+        {"enter of an appended item",
+         [&](Node& panel, const Call& close) {
+             ListView& list = listIn(panel);
+             auto item = Layout::create(eng.director(), {400, 50});
+             item->setOnEnterCallback(close);
+             return [&list, item] { list.pushBackCustomItem(item); };
+         }},
+        {"enter of an item inserted first",
+         [&](Node& panel, const Call& close) {
+             ListView& list = listIn(panel);
+             auto item = Layout::create(eng.director(), {400, 50});
+             item->setOnEnterCallback(close);
+             return [&list, item] { list.insertCustomItem(item, 0); };
+         }},
+        {"exit of the stencil a clip replaces",
+         [](Node& panel, const Call& close) {
+             auto stencil = Node::create();
+             stencil->setOnExitCallback(close);
+             auto clip = ClippingNode::create(stencil);
+             panel.addChild(clip);
+             return [&clip = *clip] { clip.setStencil(Node::create()); };
+         }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        auto panel = Node::create();
+        scene->addChild(panel, 0, "panel");
+        const Call run = road.arrange(*panel, [this] { scene->removeChildByName("panel"); });
+        // No pointer, not even a weak one, keeps the panel's memory.
+        panel.reset();
+        run();
+        EXPECT_TRUE(scene->getChildren().empty());
+    }
+}
+
+TEST_F(EngineFixture, StencilReplacedFromACallbackUnderTheOldOne)
+{
+    // The callback sets `next` once on the clip, the only holder of `old`;
+    // the road's call runs it.
+    using Call = std::function<void()>;
+    using NodePtr = std::shared_ptr<Node>;
+    const struct {
+        const char* name;
+        bool clipRuns;
+        std::function<Call(const NodePtr& panel, Node& old, const Call& replace)> arrange;
+    } roads[] = {
+        {"exit of the stencil as its clip leaves", false,
+         [this](const NodePtr& panel, Node& old, const Call& replace) {
+             old.setOnExitCallback(replace);
+             scene->addChild(panel);
+             return [this, panel] { scene->removeChild(panel); };
+         }},
+        {"enter of a node under the stencil as its clip enters", true,
+         [this](const NodePtr& panel, Node& old, const Call& replace) {
+             auto under = Node::create();
+             under->setOnEnterCallback(replace);
+             old.addChild(under);
+             return [this, panel] { scene->addChild(panel); };
+         }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        auto panel = Node::create();
+        auto old = Node::create();
+        auto clip = ClippingNode::create(old);
+        panel->addChild(clip);
+        auto next = Node::create();
+        std::shared_ptr<Node> wanted = next;
+        const Call run = road.arrange(panel, *old, [&clip, &wanted] {
+            if (wanted) {
+                clip->setStencil(std::exchange(wanted, nullptr));
+            }
+        });
+        old.reset();
+        run();
+        EXPECT_EQ(clip->getStencil(), next);
+        EXPECT_EQ(clip->isRunning(), road.clipRuns);
+        EXPECT_EQ(next->isRunning(), road.clipRuns);
+    }
 }
 
 TEST_F(EngineFixture, ParticleSystemFromADefinitionFile)

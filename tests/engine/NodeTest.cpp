@@ -161,6 +161,64 @@ TEST(Node, RemovalFromInsideOnExitIsSafe)
     EXPECT_EQ(third->getParent(), nullptr);
 }
 
+TEST(Node, CallbackMayDropTheNodeWhoseMemberRunsIt)
+{
+    // Each road hangs `close`, which takes the panel from the only node that
+    // holds it, on the panel or its child, and gives the call that runs it.
+    using Close = std::function<void()>;
+    const struct {
+        const char* name;
+        std::function<Close(Node& panel, Node& child, const Close& close)> arrange;
+    } roads[] = {
+        {"exit of a child leaving by removeFromParent",
+         [](Node&, Node& child, const Close& close) {
+             child.setOnExitCallback(close);
+             return [&child] { child.removeFromParent(); };
+         }},
+        {"exit of a child leaving by removeAllChildren",
+         [](Node& panel, Node& child, const Close& close) {
+             child.setOnExitCallback(close);
+             return [&panel] { panel.removeAllChildren(); };
+         }},
+        {"cleanup of the panel itself",
+         [](Node& panel, Node&, const Close& close) {
+             panel.setOnCleanupCallback(close);
+             return [&panel] { panel.cleanup(); };
+         }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        auto root = Node::create();
+        root->onEnter();
+        auto panel = Node::create();
+        auto child = Node::create();
+        panel->addChild(child);
+        root->addChild(panel, 0, "panel");
+        const Close run = road.arrange(*panel, *child, [&root] { root->removeChildByName("panel"); });
+        // No pointer, not even a weak one, keeps the panel's memory.
+        panel.reset();
+        child.reset();
+        run();
+        EXPECT_TRUE(root->getChildren().empty());
+    }
+}
+
+TEST(Node, NodeThatNoSharedPtrOwnsRunsItsCallbacks)
+{
+    Node plain;
+    int cleanups = 0;
+    plain.setOnCleanupCallback([&cleanups] { ++cleanups; });
+    plain.onEnter();
+    auto child = Node::create();
+    plain.addChild(child);
+    EXPECT_NO_THROW(plain.removeChild(child));
+    plain.addChild(child);
+    EXPECT_NO_THROW(plain.removeAllChildren());
+    EXPECT_NO_THROW(plain.removeFromParentAndCleanup());
+    EXPECT_EQ(cleanups, 1);
+    EXPECT_FALSE(child->isRunning());
+}
+
 TEST(Node, RemoveChildOfAnotherParentDoesNothing)
 {
     auto a = Node::create();
