@@ -123,6 +123,9 @@ void ListView::insertCustomItem(const std::shared_ptr<Node>& item, std::size_t i
     const std::shared_ptr<Node> self = hold();
     if (index < items_.size()) {
         inner_->addChild(item);
+        if (item->getParent() != inner_.get()) {
+            return;  // it left as it entered
+        }
         items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(index), item);
         doLayout();
         return;
@@ -131,6 +134,9 @@ void ListView::insertCustomItem(const std::shared_ptr<Node>& item, std::size_t i
     // last measure summed, so the new one adds to the total. Entering the
     // container may have settled them (an enter callback that resizes an item).
     inner_->addChild(item);
+    if (item->getParent() != inner_.get()) {
+        return;
+    }
     items_.push_back(item);
     if (inner().pending()) {
         const Size s = scaledSize(*item);

@@ -252,6 +252,29 @@ TEST_F(EngineFixture, CallbackMayCloseThePanelOfTheListOrClipWhoseMemberRunsIt)
     }
 }
 
+TEST_F(EngineFixture, AnItemThatLeavesAsItEntersIsNoItemOfTheList)
+{
+    for (const bool append : {true, false}) {
+        SCOPED_TRACE(append ? "appended" : "inserted first");
+        auto list = ListView::create(eng.director());
+        list->setContentSize({400, 60});
+        list->pushBackCustomItem(Layout::create(eng.director(), {400, 50}));
+        scene->addChild(list);
+        auto item = Layout::create(eng.director(), {400, 50});
+        item->setOnEnterCallback([&item = *item] { item.removeFromParent(); });
+        if (append) {
+            list->pushBackCustomItem(item);
+        } else {
+            list->insertCustomItem(item, 0);
+        }
+        EXPECT_EQ(item->getParent(), nullptr);
+        ASSERT_EQ(list->getItems().size(), 1u);
+        EXPECT_NE(list->getItem(0), item);
+        EXPECT_EQ(list->getInnerContainerSize().height, 60);
+        list->removeFromParent();
+    }
+}
+
 TEST_F(EngineFixture, StencilReplacedFromACallbackUnderTheOldOne)
 {
     // The callback sets `next` once on the clip, the only holder of `old`;
