@@ -59,7 +59,10 @@ std::string escapeText(std::string_view text)
     return out;
 }
 
-void appendEscaped(std::string& out, std::string_view text) { appendEscapes(out, text, false, std::string::npos); }
+bool appendEscaped(std::string& out, std::string_view text, std::size_t maxBytes)
+{
+    return appendEscapes(out, text, false, maxBytes);
+}
 
 std::string quoteForDump(std::string_view text)
 {
