@@ -19,7 +19,7 @@ void appendByteEscapes(std::string& out, std::string_view bytes)
 
 // Appends the escaped text while it fits in `room` more bytes; false, with
 // nothing of the piece that did not fit, when it was cut.
-bool appendEscaped(std::string& out, std::string_view text, bool quoted, std::size_t room)
+bool appendEscapes(std::string& out, std::string_view text, bool quoted, std::size_t room)
 {
     const std::size_t start = out.size();
     for (std::size_t at = 0; at < text.size();) {
@@ -55,8 +55,13 @@ std::string escapeText(std::string_view text)
 {
     std::string out;
     out.reserve(text.size());
-    appendEscaped(out, text, false, std::string::npos);
+    appendEscaped(out, text);
     return out;
+}
+
+bool appendEscaped(std::string& out, std::string_view text, std::size_t maxBytes)
+{
+    return appendEscapes(out, text, false, maxBytes);
 }
 
 std::string quoteForDump(std::string_view text)
@@ -73,7 +78,7 @@ bool appendQuoted(std::string& out, std::string_view text, std::size_t maxBytes)
         return false;
     const std::size_t start = out.size();
     out += '"';
-    if (!appendEscaped(out, text, true, maxBytes - 1) || out.size() - start == maxBytes)
+    if (!appendEscapes(out, text, true, maxBytes - 1) || out.size() - start == maxBytes)
         return false;
     out += '"';
     return true;

@@ -14,6 +14,10 @@ namespace engine {
 // well-formed UTF-8 as an escape: \n, \r, \t, else \xHH for each of its
 // bytes (DEL as \x7f, U+0085 as \xc2\x85). Other UTF-8 passes unchanged.
 std::string escapeText(std::string_view text);
+// Appends escapeText(text) to `out` when it has at most `maxBytes` bytes;
+// else as much of it as fits in `maxBytes` that ends after a whole escape or
+// character, and gives false.
+bool appendEscaped(std::string& out, std::string_view text, std::size_t maxBytes = std::string::npos);
 // The escaped text with `"` as `\"`, in double quotes: a text in the dump.
 std::string quoteForDump(std::string_view text);
 // Appends quoteForDump(text) to `out` when it has at most `maxBytes` bytes;

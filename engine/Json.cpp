@@ -1,25 +1,28 @@
 #include "engine/Json.h"
 
+#include <algorithm>
+
 #include "engine/EscapedText.h"
+#include "engine/HexDigit.h"
 
 namespace engine {
 namespace {
 
 using nlohmann::json;
 
-constexpr std::size_t kMaxErrorBytes = 120;
+// Of the text that an error line quotes.
+constexpr std::size_t kMaxQuotedBytes = 40;
+// A control byte as the parser quotes it: "<U+001B>".
+constexpr std::size_t kControlEscapeBytes = 8;
 
 // Whether arrays and objects outside strings nest deeper than `limit`. Exact
 // for valid JSON; for other text the parser refuses it at its first fault.
-// The parser takes a NUL byte for the end of the text, and so does this.
 bool nestsDeeperThan(std::string_view text, int limit)
 {
     int depth = 0;
     bool inString = false;
     bool escaped = false;
     for (const char c : text) {
-        if (c == '\0')
-            return false;
         if (inString) {
             if (escaped)
                 escaped = false;
@@ -117,22 +120,139 @@ private:
     bool cut_ = false;
 };
 
+// "not valid JSON: parse error at line L, column C: " for a fault that the
+// parser found after reading `position` bytes of `text` (one past its end
+// for the end of the text), counted as the parser counts: lines from 1, and
+// the bytes read of the line.
+std::string faultAt(std::string_view text, std::size_t position)
+{
+    const std::string_view read = text.substr(0, std::min(position, text.size()));
+    const std::size_t lastBreak = read.rfind('\n');
+    const std::size_t lineStart = lastBreak == std::string_view::npos ? 0 : lastBreak + 1;
+    const auto breaks = std::count(read.begin(), read.end(), '\n');
+    return "not valid JSON: parse error at line " + std::to_string(breaks + 1) + ", column "
+        + std::to_string(position - lineStart) + ": ";
+}
+
+// The parser's words after its tag and, in a parse error, after the position
+// it gives, which faultAt gives for every fault alike.
+std::string_view reasonOf(std::string_view what)
+{
+    if (const std::size_t tagEnd = what.find("] "); what.starts_with("[json.exception.") && tagEnd != what.npos)
+        what.remove_prefix(tagEnd + 2);
+    if (const std::size_t positionEnd = what.find(": "); what.starts_with("parse error") && positionEnd != what.npos)
+        what.remove_prefix(positionEnd + 2);
+    return what;
+}
+
+bool startsWithControlEscape(std::string_view text)
+{
+    return text.size() >= kControlEscapeBytes && text.starts_with("<U+") && text[kControlEscapeBytes - 1] == '>'
+        && std::all_of(text.begin() + 3, text.begin() + kControlEscapeBytes - 1,
+                       [](char c) { return hexDigitValue(c) >= 0; });
+}
+
+// Appends the text that the parser quotes, escaped, and at most
+// kMaxQuotedBytes of it (then "..."). The parser writes a control byte as
+// "<U+001B>", which stays whole, and every other byte as it is.
+void appendLastRead(std::string& out, std::string_view lastRead)
+{
+    const std::size_t start = out.size();
+    bool whole = true;
+    for (std::size_t at = 0; whole && at < lastRead.size();) {
+        const std::size_t room = kMaxQuotedBytes - (out.size() - start);
+        const std::string_view rest = lastRead.substr(at);
+        if (startsWithControlEscape(rest)) {
+            whole = room >= kControlEscapeBytes;
+            if (whole)
+                out.append(rest.substr(0, kControlEscapeBytes));
+            at += kControlEscapeBytes;
+            continue;
+        }
+        const std::size_t run = std::min(rest.find("<U+", 1), rest.size());
+        whole = appendEscaped(out, rest.substr(0, run), room);
+        at += run;
+    }
+    if (!whole)
+        out += "...";
+}
+
+// A reader that keeps only the line of the first fault.
+struct FaultFinder {
+    bool null() { return true; }
+    bool boolean(bool) { return true; }
+    bool number_integer(json::number_integer_t) { return true; }
+    bool number_unsigned(json::number_unsigned_t) { return true; }
+    bool number_float(json::number_float_t, const std::string&) { return true; }
+    bool string(std::string&) { return true; }
+    bool binary(json::binary_t&) { return true; }
+    bool start_object(std::size_t) { return true; }
+    bool key(std::string&) { return true; }
+    bool end_object() { return true; }
+    bool start_array(std::size_t) { return true; }
+    bool end_array() { return true; }
+    bool parse_error(std::size_t position, const std::string& lastRead, const json::exception& error)
+    {
+        line = notValidJson(text, position, lastRead, error);
+        return false;
+    }
+
+    std::string_view text;
+    std::string line = "not valid JSON";
+};
+
+// The line of the first fault of `text`, which the parser refused.
+std::string faultLine(std::string_view text)
+{
+    FaultFinder finder{.text = text};
+    json::sax_parse(text.begin(), text.end(), &finder);
+    return std::move(finder.line);
+}
+
 }  // namespace
 
 JsonParse parseJson(std::string_view text, int maxDepth)
 {
     JsonParse result;
+    if (std::optional<std::string> refused = refuseNul(text)) {
+        result.error = std::move(*refused);
+        return result;
+    }
     if (nestsDeeperThan(text, maxDepth)) {
         result.error = "nested deeper than " + std::to_string(maxDepth) + " levels";
         return result;
     }
-    try {
-        result.value = json::parse(text.begin(), text.end());
-    } catch (const json::exception& e) {
-        const std::string_view what = e.what();
-        result.error = "not valid JSON: " + std::string(what.substr(0, cutPoint(what, kMaxErrorBytes)));
-    }
+    json value = json::parse(text.begin(), text.end(), nullptr, false);
+    if (value.is_discarded())
+        result.error = faultLine(text);
+    else
+        result.value = std::move(value);
     return result;
+}
+
+std::string notValidJson(std::string_view text, std::size_t position, std::string_view lastRead,
+                         const json::exception& error)
+{
+    const std::string_view reason = reasonOf(error.what());
+    std::string line = faultAt(text, position);
+    const std::string quote = "'" + std::string(lastRead) + "'";
+    const std::size_t at = lastRead.empty() ? reason.npos : reason.rfind(quote);
+    if (at == reason.npos) {
+        appendEscaped(line, reason);
+        return line;
+    }
+    line += reason.substr(0, at + 1);
+    appendLastRead(line, lastRead);
+    line += reason.substr(at + quote.size() - 1);
+    return line;
+}
+
+std::optional<std::string> refuseNul(std::string_view text)
+{
+    const std::size_t at = text.find('\0');
+    if (at == text.npos)
+        return std::nullopt;
+    return faultAt(text, at + 1) + "syntax error - unexpected NUL byte (U+0000)";
 }
 
 std::string describeJson(const json& value, std::size_t maxBytes)

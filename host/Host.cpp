@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/Engine.h"
+#include "engine/EscapedText.h"
 #include "engine/HexDigit.h"
 
 namespace zz {
@@ -44,8 +45,14 @@ void Host::attach(engine::Engine& engine)
     toast_.setScheduler(&engine.director().getScheduler());
     std::weak_ptr<CallLog*> handle = logHandle_;
     engine.director().getEventDispatcher().setCustomEventObserver([handle](const engine::EventCustom& event) {
-        if (auto log = handle.lock())
-            (*log)->record("globalEvent " + event.getEventName());
+        if (auto log = handle.lock()) {
+            constexpr std::string_view start = "globalEvent ";
+            std::string line;
+            line.reserve(start.size() + event.getEventName().size());
+            line += start;
+            engine::appendEscaped(line, event.getEventName());
+            (*log)->record(std::move(line));
+        }
     });
     engine.staticCalls().setObserver([handle](std::string_view line) {
         if (auto log = handle.lock())

@@ -21,6 +21,8 @@ using Json = nlohmann::json;
 // its fields in one sorted pass, whatever order its keys came in.
 class ValueBuilder {
 public:
+    explicit ValueBuilder(std::string_view text) : text_(text) {}
+
     bool null() { return put({}); }
     bool boolean(bool b) { return put(b); }
     bool number_integer(Json::number_integer_t n) { return put(n); }
@@ -33,7 +35,7 @@ public:
     }
     bool number_float(Json::number_float_t d, const std::string&) { return put(d); }
     bool string(std::string& s) { return put(std::move(s)); }
-    bool binary(Json::binary_t&) { return fail("binary values are not JSON", 0); }
+    bool binary(Json::binary_t&) { return refuse("binary values are not JSON"); }
     bool start_object(std::size_t) { return open(false); }
     bool key(std::string& k)
     {
@@ -43,9 +45,9 @@ public:
     bool end_object() { return close(); }
     bool start_array(std::size_t) { return open(true); }
     bool end_array() { return close(); }
-    bool parse_error(std::size_t position, const std::string&, const Json::exception&)
+    bool parse_error(std::size_t position, const std::string& lastRead, const Json::exception& error)
     {
-        return fail("syntax error", position);
+        return refuse(engine::notValidJson(text_, position, lastRead, error));
     }
 
     rt::Value take() { return std::move(root_); }
@@ -90,14 +92,15 @@ private:
         open_.pop_back();
         return true;
     }
-    bool fail(const char* what, std::size_t position)
+    bool refuse(std::string why)
     {
         if (!error_) {
-            error_ = std::string("JSON ") + what + " at character " + std::to_string(position);
+            error_ = std::move(why);
         }
         return false;
     }
 
+    std::string_view text_;
     rt::Value root_;
     std::vector<Open> open_;
     std::vector<std::pair<std::string, rt::Value>> members_;  // of the open objects, the innermost last
@@ -172,7 +175,10 @@ Json toJson(const rt::Value& value, std::size_t depth)
 
 rt::Value JsonCodec::decode(std::string_view text) const
 {
-    ValueBuilder builder;
+    if (std::optional<std::string> refused = engine::refuseNul(text)) {
+        throw JsonError(*refused);
+    }
+    ValueBuilder builder(text);
     const bool ok = Json::sax_parse(text, &builder);
     if (!ok || builder.error()) {
         throw JsonError(builder.error().value_or("JSON syntax error"));

@@ -5,9 +5,10 @@
 // any other record as an object (list entries under the keys "1", "2", …; a
 // record with a field of one of those keys cannot be written).
 //
-// Failures throw JsonError with a short message that never quotes the input.
-// Nesting deeper than kMaxJsonDepth is refused both ways, so neither a deep
-// document nor a record that contains itself can exhaust the stack.
+// Failures throw JsonError with a short message; text that is not JSON (a
+// NUL byte anywhere in it included) with engine::notValidJson's line. Nesting
+// deeper than kMaxJsonDepth is refused both ways, so neither a deep document
+// nor a record that contains itself can exhaust the stack.
 
 #include <cstddef>
 #include <stdexcept>

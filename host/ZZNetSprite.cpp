@@ -13,9 +13,9 @@ std::shared_ptr<ZZNetSprite> ZZNetSprite::createWithUrl(CallLog& log, engine::Te
     sprite->placeholder_.assign(placeholder);
     sprite->setTexture(textures, placeholder);
     std::string line = "netSprite ";
-    line += url;
+    engine::appendEscaped(line, url);
     line += ' ';
-    line += placeholder;
+    engine::appendEscaped(line, placeholder);
     log.record(std::move(line));
     return sprite;
 }

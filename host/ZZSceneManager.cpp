@@ -4,15 +4,17 @@
 #include <string>
 
 #include "engine/Director.h"
+#include "engine/EscapedText.h"
 #include "engine/Node.h"
 #include "host/Host.h"
 
 namespace zz {
 namespace {
 
+// The node's name, escaped, or else its type.
 std::string nameOrType(const engine::Node& node)
 {
-    return node.getName().empty() ? std::string(node.typeName()) : node.getName();
+    return node.getName().empty() ? std::string(node.typeName()) : engine::escapeText(node.getName());
 }
 
 void requireNode(const engine::Node* node, const char* operation)

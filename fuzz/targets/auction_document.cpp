@@ -15,13 +15,15 @@
 
 #include "app/proxy/AuctionScene/AuctionDocument.h"
 #include "fuzz/FuzzCheck.h"
+#include "fuzz/JsonDocument.h"
 
 namespace {
 
 using fuzz::require;
 using json = nlohmann::json;
 
-constexpr std::size_t kMaxProblem = 200;
+// The parser's words, a line and a column, and at most 40 bytes of the text.
+constexpr std::size_t kMaxProblem = 300;
 
 enum class Kind { Text, Number, Whole, NumberOrText };
 struct Key {
@@ -174,15 +176,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const std::string& line : problems.shown())
         require(line.size() <= kMaxProblem, "a problem line quotes too much of the document");
 
-    json doc;
-    try {
-        doc = json::parse(text.begin(), text.end());
-    } catch (const json::exception&) {
+    const std::optional<json> parsed = fuzz::jsonDocument(text);
+    if (!parsed) {
         require(problems.count() == 1 && document.infoList.looptabInfo.empty() && document.chatList.looptabChat.empty()
                     && document.offerList.looptabOffer.empty() && document.myItemList.looptabInfo.empty(),
                 "a document that is not JSON gave more than its one problem");
         return 0;
     }
+    const json& doc = *parsed;
     const std::size_t depth = depthOf(doc);
     if (depth > 70) {
         require(problems.count() == 1, "a document nested too deep was read");

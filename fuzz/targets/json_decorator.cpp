@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto [ok, value] = json.decode(text);
     if (!ok) {
         require(value.isText(), "a refusal without its message");
-        require(value.text()->size() <= 200, "the message is long");
+        // The parser's words, a line and a column, and at most 40 bytes of the text.
+        require(value.text()->size() <= 300, "the message is long");
         return 0;
     }
     const auto [encoded, again] = json.encode(value);

@@ -10,13 +10,15 @@
 
 #include "BuildInEx/data/BuildInExData.h"
 #include "fuzz/FuzzCheck.h"
+#include "fuzz/JsonDocument.h"
 
 namespace {
 
 using fuzz::require;
 using json = nlohmann::json;
 
-constexpr std::size_t kMaxMessage = 200;
+// The parser's words, a line and a column, and at most 40 bytes of the text.
+constexpr std::size_t kMaxMessage = 300;
 
 // A whole number that fits an int, whatever its JSON form.
 std::optional<std::int32_t> asInt(const json& v)
@@ -70,19 +72,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(result.ok() == result.message.empty(), "a message goes with a refusal only");
     require(result.message.size() <= kMaxMessage, "the message quotes too much of the text");
 
-    json doc;
-    bool parsed = true;
-    try {
-        doc = json::parse(text.begin(), text.end());
-    } catch (const json::exception&) {
-        parsed = false;
-    }
-    const bool object = parsed && doc.is_object();
+    const std::optional<json> parsed = fuzz::jsonDocument(text);
+    const bool object = parsed && parsed->is_object();
     if (!result.ok()) {
-        require(!object || !usable(doc), "a usable prize record was refused");
+        require(!object || !usable(*parsed), "a usable prize record was refused");
         return 0;
     }
-    require(object && usable(doc), "a prize record was made of a text that cannot give one");
+    require(object && usable(*parsed), "a prize record was made of a text that cannot give one");
+    const json& doc = *parsed;
 
     const layer::BuildInExPrize& prize = *result.record;
     const json* id = present(doc, "ExchID");

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include "host/Host.h"
 #include "host/NewButton.h"
 #include "host/ZZNetSprite.h"
+#include "support/OutsideText.h"
 
 namespace {
 
@@ -86,6 +88,44 @@ TEST_F(HostUiTest, NetSpriteShowsThePlaceholderAndLogsTheAddress)
     EXPECT_EQ(empty->getContentSize(), (engine::Size{0, 0}));
     EXPECT_EQ(host.callLog().lines(),
               (Lines{"netSprite http://pics/x?picid=42 BuildInEx/RewardDefault.png", "netSprite u missing.png"}));
+}
+
+// A text from outside in a call line is escaped as the dump escapes it.
+TEST_F(HostUiTest, CallLinesEscapeOutsideText)
+{
+    const std::string hostile(testing_support::kHostileText);
+    const std::string escaped(testing_support::kHostileEscaped);
+    host.attach(eng);
+    eng.director().runWithScene(engine::Scene::create());
+    const auto named = [&](auto node) {
+        node->setName(hostile);
+        return node;
+    };
+    const struct {
+        const char* name;
+        std::function<void()> call;
+        std::string line;
+    } cases[] = {
+        {"netSprite",
+         [&] {
+             zz::ZZNetSprite::createWithUrl(host.callLog(), eng.director().getTextureCache(), "http://" + hostile,
+                                            hostile + ".png");
+         },
+         "netSprite http://" + escaped + " " + escaped + ".png"},
+        {"openScene", [&] { host.sceneManager().openScene(named(engine::Scene::create())); }, "openScene " + escaped},
+        {"pushScene", [&] { host.sceneManager().pushScene(named(engine::Scene::create())); }, "pushScene " + escaped},
+        {"openGlobalUI", [&] { host.sceneManager().openGlobalUI(named(engine::Node::create())); },
+         "openGlobalUI " + escaped},
+        {"globalEvent", [&] { eng.director().getEventDispatcher().dispatchCustomEvent(hostile); },
+         "globalEvent " + escaped},
+        {"showToast", [&] { host.toast().showToast(hostile, 2); }, "showToast 2 " + escaped},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.callLog().clear();
+        c.call();
+        EXPECT_EQ(host.callLog().lines(), Lines{c.line});
+    }
 }
 
 TEST_F(HostUiTest, NewButtonWithImagesOrLoadingThemLater)

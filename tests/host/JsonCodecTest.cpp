@@ -82,13 +82,20 @@ TEST(JsonCodec, RefusesBadTextWithShortMessages)
 {
     JsonCodec codec;
     const std::string longToken = "\"" + std::string(100000, 'a');  // unterminated
+    const std::string at = "not valid JSON: parse error at line 1, column ";
+    const std::string value = "syntax error while parsing value - ";
     const struct {
         std::string text;
         std::string message;
     } cases[] = {
-        {"{", "JSON syntax error at character 2"},        {"", "JSON syntax error at character 1"},
-        {"[1,]", "JSON syntax error at character 4"},     {"[1] 2", "JSON syntax error at character 5"},
-        {"\"\xff\"", "JSON syntax error at character 2"}, {longToken, "JSON syntax error at character 100002"},
+        {"{", at + "2: syntax error while parsing object key - unexpected end of input; expected string literal"},
+        {"", at + "1: " + value + "unexpected end of input; expected '[', '{', or a literal"},
+        {"[1,]", at + "4: " + value + "unexpected ']'; expected '[', '{', or a literal"},
+        {"[1] 2", at + "5: " + value + "unexpected number literal; expected end of input"},
+        {"\"\xff\"", at + "2: " + value + R"(invalid string: ill-formed UTF-8 byte; last read: '"\xff')"},
+        {longToken,
+         at + "100002: " + value + "invalid string: missing closing quote; last read: '\"" + std::string(39, 'a')
+             + "...'"},
     };
     for (const auto& c : cases) {
         try {

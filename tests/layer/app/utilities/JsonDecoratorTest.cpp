@@ -28,10 +28,10 @@ TEST_F(JsonDecoratorTest, DecodeGivesTheValueOrFalseAndTheMessage)
     EXPECT_FALSE(deepOk);
     EXPECT_EQ(deepMessage, rt::Value("JSON nested deeper than 64 levels"));
 
-    // The message never carries the document.
+    // The message carries at most 40 bytes of the document.
     auto [longOk, longMessage] = json.decode("\"" + std::string(5000, 'x'));
     EXPECT_FALSE(longOk);
-    EXPECT_LT(longMessage.toString().size(), 100u);
+    EXPECT_EQ(longMessage.toString().find(std::string(41, 'x')), std::string::npos);
 }
 
 TEST_F(JsonDecoratorTest, EncodeGivesTheTextOrFalseAndTheMessage)

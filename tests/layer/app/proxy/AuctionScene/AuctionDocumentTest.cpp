@@ -3,6 +3,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -150,6 +153,23 @@ TEST(AuctionDocumentTest, AMalformedDocumentGivesOneShortLine)
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_EQ(problems[0].rfind("not valid JSON: ", 0), 0u);
     EXPECT_LE(problems[0].size(), 200u);
+}
+
+// The parser alone would read the document up to the NUL and drop the rest.
+TEST(AuctionDocumentTest, TheDemoDocumentFollowedByANulAndJunkIsRefused)
+{
+    std::ifstream file(LAYER_RES_DIR "/Auction/auction_data.json", std::ios::binary);
+    const std::string demo{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    std::vector<std::string> problems;
+    ASSERT_EQ(read(demo, problems).infoList.looptabInfo.size(), 3u);
+
+    const AuctionDocument doc = read(demo + std::string("\0{{{ not json", 13), problems);
+    const auto lines = std::count(demo.begin(), demo.end(), '\n');
+    const std::size_t column = demo.size() - demo.rfind('\n');  // the NUL's, from 1
+    EXPECT_THAT(problems,
+                ElementsAre("not valid JSON: parse error at line " + std::to_string(lines + 1) + ", column "
+                            + std::to_string(column) + ": syntax error - unexpected NUL byte (U+0000)"));
+    EXPECT_THAT(doc.infoList.looptabInfo, IsEmpty());
 }
 
 }  // namespace
