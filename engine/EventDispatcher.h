@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/Event.h"
+#include "runtime/CallbackSlot.h"
 
 namespace engine {
 
@@ -48,7 +49,8 @@ public:
     void setEnabled(bool enabled) { enabled_ = enabled; }
     bool isEnabled() const { return enabled_; }
 
-    // Called first for every custom event dispatched while the dispatcher is enabled.
+    // Called first for every custom event dispatched while the dispatcher is
+    // enabled; it may set or clear itself while it runs.
     void setCustomEventObserver(CustomEventObserver observer) { observer_ = std::move(observer); }
 
     void dispatchEvent(Event& event);
@@ -111,7 +113,7 @@ private:
     // Calling-order scratch, one per nesting depth of ordered dispatches.
     std::deque<std::vector<std::size_t>> orderScratch_;
     std::vector<const Node*> rootScratch_;
-    CustomEventObserver observer_;
+    rt::CallbackSlot<void(const EventCustom&)> observer_;
     // Seen by the nodes that have listeners here; reset first on destruction.
     std::shared_ptr<EventDispatcher*> handle_ = std::make_shared<EventDispatcher*>(this);
     bool enabled_ = true;
