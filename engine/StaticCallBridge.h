@@ -54,8 +54,8 @@ public:
     std::size_t callBack(std::string_view className, std::string_view methodName, const rt::ValueList& args);
 
     const std::vector<std::string>& calls() const { return calls_; }
-    // Called with every call's line as it is recorded; it may set or clear
-    // itself while it runs.
+    // Called with every call's line as it is recorded; it may call the bridge
+    // again, and set or clear itself, while it runs.
     void setObserver(Observer observer) { observer_ = std::move(observer); }
 
 private:
