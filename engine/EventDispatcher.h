@@ -8,6 +8,9 @@
 //
 // A node's listener is heard only while the node is running; the node's
 // destruction removes it.
+//
+// A dispatcher owned by a shared_ptr stays alive until a dispatch returns, so
+// what the dispatch runs may drop its last owner.
 
 #include <deque>
 #include <functional>
@@ -25,7 +28,7 @@ namespace engine {
 class Node;
 class EventTouch;
 
-class EventDispatcher {
+class EventDispatcher : public std::enable_shared_from_this<EventDispatcher> {
 public:
     using CustomEventObserver = std::function<void(const EventCustom&)>;
 
