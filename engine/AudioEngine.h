@@ -13,6 +13,9 @@
 //
 // Ids start at 1 and are never reused. Requests for an id that is not (or no
 // longer) playing or paused do nothing.
+//
+// A finish callback must not destroy the audio engine that runs it: the
+// frame goes on with the engine after each callback.
 
 #include <cstdint>
 #include <functional>

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string_view>
 
+#include "runtime/CallbackSlot.h"
+
 namespace engine {
 
 class Console {
@@ -12,10 +14,11 @@ public:
 
     Console();
     void print(std::string_view line) const { sink_(line); }
+    // An empty sink restores standard output. A sink may set another while it runs.
     void setSink(Sink sink);
 
 private:
-    Sink sink_;
+    rt::CallbackSlot<void(std::string_view line)> sink_;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/HttpClient.h"
 
@@ -19,19 +20,21 @@ void Director::setFrameSize(Size size)
     if (!designSet_) {
         design_.size = size;
     }
-    if (design_.callback) {
-        if (auto policy = design_.callback(frameSize_)) {
-            design_.policy = *policy;
-        }
-    }
+    applyDesignCallback();
 }
 
 void Director::setDesignResolution(DesignResolution resolution)
 {
+    designCallback_ = std::exchange(resolution.callback, nullptr);
     design_ = std::move(resolution);
     designSet_ = true;
-    if (design_.callback) {
-        if (auto policy = design_.callback(frameSize_)) {
+    applyDesignCallback();
+}
+
+void Director::applyDesignCallback()
+{
+    if (designCallback_) {
+        if (auto policy = designCallback_(frameSize_)) {
             design_.policy = *policy;
         }
     }

@@ -31,7 +31,7 @@ struct DesignResolution {
     Size size{1280, 720};
     ResolutionPolicy policy = ResolutionPolicy::FixedWidth;
     // Called with the frame size when the resolution is applied; a policy it
-    // returns replaces `policy`.
+    // returns replaces `policy`. It may set another resolution while it runs.
     std::function<std::optional<ResolutionPolicy>(Size frameSize)> callback;
 };
 
@@ -82,9 +82,12 @@ public:
 
 private:
     void setScene(const std::shared_ptr<Scene>& scene);
+    // Runs the design-resolution callback, if any, on the frame size.
+    void applyDesignCallback();
 
     Size frameSize_;
-    DesignResolution design_;
+    DesignResolution design_;  // its callback is held by designCallback_
+    rt::CallbackSlot<std::optional<ResolutionPolicy>(Size frameSize)> designCallback_;
     bool designSet_ = false;  // until set, the design size follows the frame size
     Clock clock_;
     Scheduler scheduler_;

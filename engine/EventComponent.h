@@ -6,6 +6,10 @@
 // a dispatch is not called by it; a listener removed during a dispatch (itself
 // included) is not called after its removal. An error thrown by a listener
 // ends the dispatch and reaches the caller; the component stays usable.
+//
+// A listener must not destroy the component that runs it: the dispatch goes
+// on with the component after each listener, so its owner keeps it alive for
+// the dispatch.
 
 #include <cstdint>
 #include <functional>

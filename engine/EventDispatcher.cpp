@@ -466,6 +466,8 @@ void EventDispatcher::dispatchEvent(Event& event)
     if (!enabled_) {
         return;
     }
+    // Null for a dispatcher that no shared_ptr owns.
+    const std::shared_ptr<EventDispatcher> keep = weak_from_this().lock();
     ListenerVec* vec = nullptr;
     switch (event.getType()) {
     case Event::Type::Custom: {

@@ -8,6 +8,9 @@
 //
 // A node's listener is heard only while the node is running; the node's
 // destruction removes it.
+//
+// A dispatcher owned by a shared_ptr stays alive until a dispatch returns, so
+// what the dispatch runs may drop its last owner.
 
 #include <deque>
 #include <functional>
@@ -18,13 +21,14 @@
 #include <vector>
 
 #include "engine/Event.h"
+#include "runtime/CallbackSlot.h"
 
 namespace engine {
 
 class Node;
 class EventTouch;
 
-class EventDispatcher {
+class EventDispatcher : public std::enable_shared_from_this<EventDispatcher> {
 public:
     using CustomEventObserver = std::function<void(const EventCustom&)>;
 
@@ -48,7 +52,8 @@ public:
     void setEnabled(bool enabled) { enabled_ = enabled; }
     bool isEnabled() const { return enabled_; }
 
-    // Called first for every custom event dispatched while the dispatcher is enabled.
+    // Called first for every custom event dispatched while the dispatcher is
+    // enabled; it may set or clear itself while it runs.
     void setCustomEventObserver(CustomEventObserver observer) { observer_ = std::move(observer); }
 
     void dispatchEvent(Event& event);
@@ -111,7 +116,7 @@ private:
     // Calling-order scratch, one per nesting depth of ordered dispatches.
     std::deque<std::vector<std::size_t>> orderScratch_;
     std::vector<const Node*> rootScratch_;
-    CustomEventObserver observer_;
+    rt::CallbackSlot<void(const EventCustom&)> observer_;
     // Seen by the nodes that have listeners here; reset first on destruction.
     std::shared_ptr<EventDispatcher*> handle_ = std::make_shared<EventDispatcher*>(this);
     bool enabled_ = true;

@@ -44,7 +44,7 @@ void EventListenerKeyboard::onEvent(Event& event)
         return;
     }
     const auto& key = static_cast<const EventKeyboard&>(event);
-    if (const Callback& callback = key.isPressed() ? onKeyPressed : onKeyReleased) {
+    if (const auto& callback = key.isPressed() ? onKeyPressed : onKeyReleased) {
         callback(key.getKeyCode(), event);
     }
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/Event.h"
+#include "runtime/CallbackSlot.h"
 
 namespace engine {
 
@@ -46,8 +47,9 @@ public:
     static std::shared_ptr<EventListenerKeyboard> create();
     EventListenerKeyboard() : EventListener(Type::Keyboard, std::string(kListenerId)) {}
 
-    Callback onKeyPressed;
-    Callback onKeyReleased;
+    // Either may set or clear itself while it runs.
+    rt::CallbackSlot<void(KeyCode, Event&)> onKeyPressed;
+    rt::CallbackSlot<void(KeyCode, Event&)> onKeyReleased;
 
 protected:
     void onEvent(Event& event) override;

@@ -42,7 +42,7 @@ bool EventListenerTouchOneByOne::deliver(EventTouch::EventCode code, Touch& touc
             return false;
         }
         claimed_.erase(claim);
-        if (const Callback& callback = code == EventTouch::EventCode::Ended ? onTouchEnded : onTouchCancelled) {
+        if (const auto& callback = code == EventTouch::EventCode::Ended ? onTouchEnded : onTouchCancelled) {
             callback(touch, event);
         }
         return true;
@@ -57,7 +57,7 @@ std::shared_ptr<EventListenerTouchAllAtOnce> EventListenerTouchAllAtOnce::create
 
 void EventListenerTouchAllAtOnce::deliver(EventTouch::EventCode code, std::span<Touch* const> touches, Event& event)
 {
-    const Callback* callback = nullptr;
+    const decltype(onTouchesBegan)* callback = nullptr;
     switch (code) {
     case EventTouch::EventCode::Began:
         callback = &onTouchesBegan;

@@ -9,6 +9,8 @@
 // without onTouchBegan claims nothing.
 //
 // All at once: the touches of an event that no one-by-one listener swallowed.
+//
+// A callback may set or clear itself while it runs.
 
 #include <functional>
 #include <memory>
@@ -19,6 +21,7 @@
 
 #include "engine/Event.h"
 #include "engine/Touch.h"
+#include "runtime/CallbackSlot.h"
 
 namespace engine {
 
@@ -36,10 +39,10 @@ public:
     // Whether the listener holds a claim on the touch of this id.
     bool hasClaimed(int touchId) const;
 
-    BeganCallback onTouchBegan;
-    Callback onTouchMoved;
-    Callback onTouchEnded;
-    Callback onTouchCancelled;
+    rt::CallbackSlot<bool(Touch&, Event&)> onTouchBegan;
+    rt::CallbackSlot<void(Touch&, Event&)> onTouchMoved;
+    rt::CallbackSlot<void(Touch&, Event&)> onTouchEnded;
+    rt::CallbackSlot<void(Touch&, Event&)> onTouchCancelled;
 
 protected:
     void onEvent(Event&) override {}
@@ -62,10 +65,10 @@ public:
     static std::shared_ptr<EventListenerTouchAllAtOnce> create();
     EventListenerTouchAllAtOnce() : EventListener(Type::TouchAllAtOnce, std::string(kListenerId)) {}
 
-    Callback onTouchesBegan;
-    Callback onTouchesMoved;
-    Callback onTouchesEnded;
-    Callback onTouchesCancelled;
+    rt::CallbackSlot<void(std::span<Touch* const>, Event&)> onTouchesBegan;
+    rt::CallbackSlot<void(std::span<Touch* const>, Event&)> onTouchesMoved;
+    rt::CallbackSlot<void(std::span<Touch* const>, Event&)> onTouchesEnded;
+    rt::CallbackSlot<void(std::span<Touch* const>, Event&)> onTouchesCancelled;
 
 protected:
     void onEvent(Event&) override {}

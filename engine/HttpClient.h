@@ -3,6 +3,9 @@
 // only inside poll(), which the frame loop calls; callbacks run there. Only
 // http and https addresses are fetched, and redirects are not followed: a 3xx
 // is the answer.
+//
+// A callback must not destroy the client that runs it: poll() goes on with
+// the client after each callback.
 
 #include <cstdint>
 #include <functional>

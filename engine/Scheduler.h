@@ -1,7 +1,8 @@
 #pragma once
 // Frame scheduler: every-frame entries (interval 0), interval entries, one-shot
 // entries. Entries may be added or removed from inside any tick; an entry added
-// during a tick first runs on the next frame.
+// during a tick first runs on the next frame. A callback must not destroy the
+// scheduler that runs it: the update goes on with the scheduler after each one.
 
 #include <cstdint>
 #include <functional>

@@ -76,9 +76,12 @@ StaticCallBridge::Result StaticCallBridge::callStaticMethod(std::string_view cla
             functions.push_back(arg);
         }
     }
-    calls_.push_back(std::move(line));
     if (observer_) {
-        observer_(calls_.back());
+        // Its own copy: a call made by the observer may move the record's lines.
+        calls_.push_back(line);
+        observer_(line);
+    } else {
+        calls_.push_back(std::move(line));
     }
     if (!argsPassable) {
         return {false, kInvalidArguments};

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "runtime/CallbackSlot.h"
 #include "runtime/Value.h"
 
 namespace engine {
@@ -53,7 +54,8 @@ public:
     std::size_t callBack(std::string_view className, std::string_view methodName, const rt::ValueList& args);
 
     const std::vector<std::string>& calls() const { return calls_; }
-    // Called with every call's line as it is recorded.
+    // Called with every call's line as it is recorded; it may call the bridge
+    // again, and set or clear itself, while it runs.
     void setObserver(Observer observer) { observer_ = std::move(observer); }
 
 private:
@@ -66,7 +68,7 @@ private:
     std::map<Key, Result> answers_;
     std::map<Key, std::vector<rt::Value>> functions_;
     std::vector<std::string> calls_;
-    Observer observer_;
+    rt::CallbackSlot<void(std::string_view line)> observer_;
 };
 
 }  // namespace engine

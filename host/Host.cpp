@@ -81,9 +81,13 @@ void CallLog::keepRoom()
 void CallLog::record(std::string line)
 {
     keepRoom();
-    lines_.push_back(std::move(line));
-    if (observer_)
-        observer_(lines_.back());
+    if (!observer_) {
+        lines_.push_back(std::move(line));
+        return;
+    }
+    // Its own copy: a line recorded by the observer may move the log's lines.
+    lines_.push_back(line);
+    observer_(line);
 }
 
 void CallLog::record(std::string text, std::vector<std::uint8_t> bytes)

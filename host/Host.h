@@ -17,6 +17,7 @@
 #include "host/LuaToast.h"
 #include "host/ZZBuffer.h"
 #include "host/ZZSceneManager.h"
+#include "runtime/CallbackSlot.h"
 
 namespace engine {
 class Engine;
@@ -43,7 +44,8 @@ public:
         lines_.clear();
         unwritten_.clear();
     }
-    // Called with every line as it is recorded.
+    // Called with every line as it is recorded; it may record again, and set
+    // or clear itself, while it runs.
     void setObserver(Observer observer) { observer_ = std::move(observer); }
 
 private:
@@ -56,7 +58,7 @@ private:
 
     mutable std::vector<std::string> lines_;
     mutable std::vector<Unwritten> unwritten_;  // by line, ascending
-    Observer observer_;
+    rt::CallbackSlot<void(std::string_view line)> observer_;
 };
 
 // Six lower-case hexadecimal digits of a message id.

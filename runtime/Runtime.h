@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/CallbackSlot.h"
 #include "runtime/Value.h"
 
 namespace engine {
@@ -59,9 +60,10 @@ public:
     bool inCatalogue(std::string_view name) const;
     bool isLoaded(std::string_view name) const;
     void unload(std::string_view name);
+    // The hook may set or clear itself while it runs.
     void setRequireHook(std::function<void(std::string_view)> hook) { requireHook_ = std::move(hook); }
     bool hasRequireHook() const { return static_cast<bool>(requireHook_); }
-    const std::function<void(std::string_view)>& requireHook() const { return requireHook_; }
+    const CallbackSlot<void(std::string_view)>& requireHook() const { return requireHook_; }
     Catalogue& catalogue() { return catalogue_; }
 
     // The runtime's random-number generator.
@@ -80,7 +82,7 @@ private:
     Catalogue catalogue_;
     std::map<std::string, Value, std::less<>> globals_;
     std::map<std::string, Value, std::less<>> loaded_;
-    std::function<void(std::string_view)> requireHook_;
+    CallbackSlot<void(std::string_view)> requireHook_;
     std::mt19937 random_;
 };
 

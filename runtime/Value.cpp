@@ -94,10 +94,12 @@ const ObjectPtr& Value::objectPtr() const
 
 ValueList Value::call(const ValueList& args) const
 {
-    const Function* f = function();
+    const auto* f = std::get_if<FunctionPtr>(&v_);
     if (!f)
         throw AssertionError(std::string("attempt to call a ") + typeName() + " value");
-    return (*f)(args);
+    // Held for the call: the function may replace the value that holds it.
+    const FunctionPtr keep = *f;
+    return (*keep)(args);
 }
 
 std::string Value::toString() const

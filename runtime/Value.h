@@ -87,7 +87,8 @@ public:
         return nullptr;
     }
 
-    // Calls a function value; throws AssertionError when it is not one.
+    // Calls a function value, which may replace this value while it runs;
+    // throws AssertionError when it is not one.
     ValueList call(const ValueList& args = {}) const;
 
     // Text form: nil, true, false, 12, 1.5, the text itself, "table: 0x…".

@@ -7,12 +7,22 @@
 
 #include "ScratchDir.h"
 #include "engine/Engine.h"
+#include "engine/EventListenerTouch.h"
 
 namespace {
 
 using engine::ResolutionPolicy;
 using engine::Scene;
 using engine::Size;
+using Lines = std::vector<std::string>;
+
+void tapTwice(engine::Director& director)
+{
+    for (int i = 0; i < 2; ++i) {
+        director.injectTouch(engine::EventTouch::EventCode::Began, {10, 10});
+        director.injectTouch(engine::EventTouch::EventCode::Ended, {10, 10});
+    }
+}
 
 class DirectorTest : public ::testing::Test {
 protected:
@@ -67,6 +77,103 @@ TEST_F(DirectorTest, ResolutionCallbackMayChoosePolicy)
     EXPECT_EQ(director.getResolutionPolicy(), ResolutionPolicy::FixedHeight);
     EXPECT_EQ(director.getVisibleSize(), (Size{960, 720}));
     EXPECT_EQ(director.getDesignResolutionSize(), (Size{1280, 720}));
+}
+
+// A one-shot clears (or replaces) its own callback, then reads what it
+// captured: the captures live until its call returns, and it runs once.
+TEST(EngineCallbacks, AOneShotThatClearsItselfKeepsItsCapturesForTheCall)
+{
+    using engine::Event;
+    using engine::Touch;
+    const struct {
+        const char* place;
+        void (*run)(engine::Engine& eng, const std::string& text, Lines& heard);
+    } cases[] = {
+        {"one-by-one touch listener",
+         [](engine::Engine& eng, const std::string& text, Lines& heard) {
+             auto listener = engine::EventListenerTouchOneByOne::create();
+             listener->onTouchBegan = [self = listener.get(), text, &heard](Touch&, Event&) {
+                 self->onTouchBegan = nullptr;
+                 heard.push_back(text);
+                 return true;
+             };
+             eng.director().getEventDispatcher().addEventListenerWithFixedPriority(listener, 1);
+             tapTwice(eng.director());
+         }},
+        {"all-at-once touch listener",
+         [](engine::Engine& eng, const std::string& text, Lines& heard) {
+             auto listener = engine::EventListenerTouchAllAtOnce::create();
+             listener->onTouchesBegan = [self = listener.get(), text, &heard](std::span<Touch* const>, Event&) {
+                 self->onTouchesBegan = nullptr;
+                 heard.push_back(text);
+             };
+             eng.director().getEventDispatcher().addEventListenerWithFixedPriority(listener, 1);
+             tapTwice(eng.director());
+         }},
+        {"keyboard listener",
+         [](engine::Engine& eng, const std::string& text, Lines& heard) {
+             auto listener = engine::EventListenerKeyboard::create();
+             listener->onKeyReleased = [self = listener.get(), text, &heard](engine::KeyCode, Event&) {
+                 self->onKeyReleased = nullptr;
+                 heard.push_back(text);
+             };
+             eng.director().getEventDispatcher().addEventListenerWithFixedPriority(listener, 1);
+             for (int i = 0; i < 2; ++i)
+                 eng.director().injectKey(engine::KeyCode::Back, false);
+         }},
+        {"custom-event observer",
+         [](engine::Engine& eng, const std::string& text, Lines& heard) {
+             engine::EventDispatcher& dispatcher = eng.director().getEventDispatcher();
+             dispatcher.setCustomEventObserver([&dispatcher, text, &heard](const engine::EventCustom&) {
+                 dispatcher.setCustomEventObserver(nullptr);
+                 heard.push_back(text);
+             });
+             for (int i = 0; i < 2; ++i)
+                 dispatcher.dispatchCustomEvent("e");
+         }},
+        {"design-resolution callback",
+         [](engine::Engine& eng, const std::string& text, Lines& heard) {
+             engine::Director& director = eng.director();
+             director.setDesignResolution(
+                 {{1280, 720},
+                  ResolutionPolicy::FixedWidth,
+                  [&director, text, &heard](Size) -> std::optional<ResolutionPolicy> {
+                      director.setDesignResolution({{1280, 720}, ResolutionPolicy::FixedWidth, {}});
+                      heard.push_back(text);
+                      return std::nullopt;
+                  }});
+             director.setFrameSize({1600, 1200});
+         }},
+        {"console sink",
+         [](engine::Engine& eng, const std::string& text, Lines& heard) {
+             engine::Console& console = eng.console();
+             console.setSink([&console, text, &heard](std::string_view) {
+                 console.setSink([](std::string_view) {});
+                 heard.push_back(text);
+             });
+             for (int i = 0; i < 2; ++i)
+                 console.print("line");
+         }},
+        {"static-call bridge observer",
+         [](engine::Engine& eng, const std::string& text, Lines& heard) {
+             engine::StaticCallBridge& bridge = eng.staticCalls();
+             bridge.setObserver([&bridge, text, &heard](std::string_view) {
+                 bridge.setObserver(nullptr);
+                 heard.push_back(text);
+             });
+             for (int i = 0; i < 2; ++i)
+                 bridge.callStaticMethod("com/zz/Voice", "level", {}, "()I");
+         }},
+    };
+    // Longer than a string holds in itself, so that it lives on the heap.
+    const std::string text = "a capture of the one-shot callback";
+    for (const auto& c : cases) {
+        engine_test::ScratchDir dir;
+        engine::Engine eng({dir.path() / "writable", dir.path() / "res", {1920, 1080}});
+        Lines heard;
+        c.run(eng, text, heard);
+        EXPECT_EQ(heard, Lines{text}) << c.place;
+    }
 }
 
 TEST_F(DirectorTest, SceneChangesEnterAndExit)

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/EventDispatcher.h"
+#include "engine/EventListenerKeyboard.h"
+#include "engine/EventListenerTouch.h"
 #include "support/OnDestroy.h"
 
 namespace {
@@ -282,6 +284,89 @@ TEST_F(EventDispatcherTest, DestroyedListenersMayAddAndRemoveListeners)
     dispatcher.removeAllEventListeners();
     EXPECT_EQ(dispatcher.listenerCount("e"), 0u);
     EXPECT_EQ(dispatcher.listenerCount("late"), 1u);
+}
+
+// A dispatcher shared by its users may lose its last owner to a listener or
+// to its observer: it lasts until the dispatch that runs them returns.
+TEST(SharedEventDispatcher, MayBeDroppedByWhatItRuns)
+{
+    using engine::Event;
+    using engine::Touch;
+    using Owner = std::shared_ptr<EventDispatcher>;
+    const auto touch = [](EventDispatcher& d) {
+        Touch finger(0, {1, 1});
+        Touch* const touches[1] = {&finger};
+        engine::EventTouch event(engine::EventTouch::EventCode::Began, touches);
+        d.dispatchEvent(event);
+    };
+    const struct {
+        const char* callback;
+        void (*arm)(Owner& owner, int& heard);
+        void (*dispatch)(EventDispatcher& d);
+    } cases[] = {
+        {"custom listener",
+         [](Owner& owner, int& heard) {
+             auto listener = EventListenerCustom::create("e", [&owner, &heard](EventCustom&) {
+                 owner.reset();
+                 ++heard;
+             });
+             owner->addEventListenerWithFixedPriority(listener, 1);
+         },
+         [](EventDispatcher& d) { d.dispatchCustomEvent("e"); }},
+        {"custom-event observer",
+         [](Owner& owner, int& heard) {
+             owner->setCustomEventObserver([&owner, &heard](const EventCustom&) {
+                 owner.reset();
+                 ++heard;
+             });
+         },
+         [](EventDispatcher& d) { d.dispatchCustomEvent("e"); }},
+        {"keyboard listener",
+         [](Owner& owner, int& heard) {
+             auto listener = engine::EventListenerKeyboard::create();
+             listener->onKeyReleased = [&owner, &heard](engine::KeyCode, Event&) {
+                 owner.reset();
+                 ++heard;
+             };
+             owner->addEventListenerWithFixedPriority(listener, 1);
+         },
+         [](EventDispatcher& d) {
+             engine::EventKeyboard event(engine::KeyCode::Back, false);
+             d.dispatchEvent(event);
+         }},
+        {"one-by-one touch listener",
+         [](Owner& owner, int& heard) {
+             auto listener = engine::EventListenerTouchOneByOne::create();
+             listener->onTouchBegan = [&owner, &heard](Touch&, Event&) {
+                 owner.reset();
+                 ++heard;
+                 return true;
+             };
+             owner->addEventListenerWithFixedPriority(listener, 1);
+         },
+         touch},
+        {"all-at-once touch listener",
+         [](Owner& owner, int& heard) {
+             auto listener = engine::EventListenerTouchAllAtOnce::create();
+             listener->onTouchesBegan = [&owner, &heard](std::span<Touch* const>, Event&) {
+                 owner.reset();
+                 ++heard;
+             };
+             owner->addEventListenerWithFixedPriority(listener, 1);
+         },
+         touch},
+    };
+    for (const auto& c : cases) {
+        // Made apart from its count, so that its memory goes with it.
+        Owner owner(new EventDispatcher);
+        const std::weak_ptr<EventDispatcher> watch = owner;
+        EventDispatcher& dispatcher = *owner;
+        int heard = 0;
+        c.arm(owner, heard);
+        c.dispatch(dispatcher);
+        EXPECT_EQ(heard, 1) << c.callback;
+        EXPECT_TRUE(watch.expired()) << c.callback;
+    }
 }
 
 }  // namespace

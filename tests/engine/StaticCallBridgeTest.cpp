@@ -79,6 +79,23 @@ TEST(StaticCallBridge, CallsBackTheFunctionsOfTheMethodsLastCall)
     EXPECT_EQ(heard, (std::vector<std::string>{"second:/sdcard/v.amr", "second:-"}));
 }
 
+// The observer's line stays readable while the observer calls the bridge
+// again. The lines are short enough to be kept within their strings, so
+// they move when the record of calls grows.
+TEST(StaticCallBridge, AnObserverMayCallTheBridgeAgain)
+{
+    StaticCallBridge bridge;
+    Lines seen;
+    bridge.setObserver([&](std::string_view line) {
+        if (bridge.calls().size() == 1)
+            bridge.callStaticMethod("C", "b", {}, "()V");
+        seen.emplace_back(line);
+    });
+    bridge.callStaticMethod("C", "a", {}, "()V");
+    EXPECT_EQ(seen, (Lines{"java C.b ()V", "java C.a ()V"}));
+    EXPECT_EQ(bridge.calls(), (Lines{"java C.a ()V", "java C.b ()V"}));
+}
+
 TEST(StaticCallBridge, PlatformNames)
 {
     for (auto platform : {engine::TargetPlatform::Linux, engine::TargetPlatform::Android,

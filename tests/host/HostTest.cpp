@@ -52,6 +52,51 @@ TEST(HostTest, CallLogKeepsTheRecentLinesAndTheObserverHearsAll)
     EXPECT_LE(log.lines().capacity(), 2 * zz::CallLog::kKeptLines);
 }
 
+// The observer may set itself anew or record again while it runs: what it
+// captured and the line it was given stay readable for its call. The lines
+// are short enough to be kept within their strings, so they move when the
+// log grows.
+TEST(HostTest, CallLogObserverMayClearItselfOrRecordAgain)
+{
+    // Longer than a string holds in itself, so that it lives on the heap.
+    static const std::string kCapture = "a capture of the one-shot observer";
+    const struct {
+        const char* what;
+        void (*observe)(zz::CallLog& log, Lines& heard);
+        Lines heard;
+        Lines lines;
+    } cases[] = {
+        {"clears itself",
+         [](zz::CallLog& log, Lines& heard) {
+             log.setObserver([&log, &heard, text = kCapture](std::string_view) {
+                 log.setObserver(nullptr);
+                 heard.push_back(text);
+             });
+         },
+         {kCapture},
+         {"a", "b"}},
+        {"records again",
+         [](zz::CallLog& log, Lines& heard) {
+             log.setObserver([&log, &heard](std::string_view line) {
+                 if (log.lines().size() == 1)
+                     log.record("b");
+                 heard.emplace_back(line);
+             });
+         },
+         {"b", "a", "b"},
+         {"a", "b", "b"}},
+    };
+    for (const auto& c : cases) {
+        zz::CallLog log;
+        Lines heard;
+        c.observe(log, heard);
+        log.record("a");
+        log.record("b");
+        EXPECT_EQ(heard, c.heard) << c.what;
+        EXPECT_EQ(log.lines(), c.lines) << c.what;
+    }
+}
+
 TEST(HostTest, DataBridgeStrValues)
 {
     zz::Host host;

@@ -2,7 +2,9 @@
 
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "runtime/Error.h"
 #include "support/LayerTest.h"
@@ -52,6 +54,44 @@ TEST_F(RuntimeTest, HookSeesEveryRequestIncludingRepeats)
     rt.require("test.counter");
     rt.require("test.counter");
     EXPECT_EQ(seen, (std::vector<std::string>{"test.counter", "test.counter"}));
+}
+
+// The loader hook or a global function replaces itself, then reads what it
+// captured: the captures live until its call returns, and it runs once.
+TEST_F(RuntimeTest, ACallbackThatReplacesItselfKeepsItsCapturesForTheCall)
+{
+    using Lines = std::vector<std::string>;
+    // Longer than a string holds in itself, so that it lives on the heap.
+    static const std::string kCapture = "a capture of the one-shot callback";
+    const struct {
+        const char* place;
+        void (*run)(rt::Runtime& runtime, Lines& heard);
+    } cases[] = {
+        {"loader hook",
+         [](rt::Runtime& runtime, Lines& heard) {
+             runtime.setRequireHook([&runtime, &heard, text = kCapture](std::string_view) {
+                 runtime.setRequireHook(nullptr);
+                 heard.push_back(text);
+             });
+             runtime.require("test.empty");
+             runtime.require("test.empty");
+         }},
+        {"global function",
+         [](rt::Runtime& runtime, Lines& heard) {
+             runtime.setGlobal("once", rt::Function([&runtime, &heard, text = kCapture](const rt::ValueList&) {
+                                   runtime.removeGlobal("once");
+                                   heard.push_back(text);
+                                   return rt::ValueList{};
+                               }));
+             runtime.global("once").call();
+             EXPECT_FALSE(runtime.hasGlobal("once"));
+         }},
+    };
+    for (const auto& c : cases) {
+        Lines heard;
+        c.run(rt, heard);
+        EXPECT_EQ(heard, Lines{kCapture}) << c.place;
+    }
 }
 
 TEST_F(RuntimeTest, GlobalsSetReadAndRemove)

@@ -30,10 +30,10 @@ engine::EventDispatcher& ZZFacade::getEventDispatcher() const
     return *dispatcher_;
 }
 
-std::shared_ptr<engine::EventDispatcher> ZZFacade::dispatcherForDispatch() const
+engine::EventDispatcher& ZZFacade::dispatcherForDispatch() const
 {
     check(dispatcher_ != nullptr, kOwner, "dispatchEvent", kNoDispatcher);
-    return dispatcher_;
+    return *dispatcher_;
 }
 
 void ZZFacade::setEventDispatcherEnabled(bool enabled) { getEventDispatcher().setEnabled(enabled); }
@@ -54,13 +54,13 @@ void ZZFacade::removeEventListener(const std::shared_ptr<engine::EventListener>&
     removeListener(getEventDispatcher(), listener, "removeEventListener");
 }
 
-void ZZFacade::dispatchEvent(engine::Event& event) { dispatcherForDispatch()->dispatchEvent(event); }
+void ZZFacade::dispatchEvent(engine::Event& event) { dispatcherForDispatch().dispatchEvent(event); }
 
 void ZZFacade::dispatchCustomEvent(std::string eventName, rt::ValueList args)
 {
-    auto dispatcher = dispatcherForDispatch();
+    engine::EventDispatcher& dispatcher = dispatcherForDispatch();
     engine::EventCustom event(std::move(eventName), std::move(args));
-    dispatcher->dispatchEvent(event);
+    dispatcher.dispatchEvent(event);
 }
 
 // Engine-wide dispatcher.

@@ -53,8 +53,9 @@ public:
     void finalizer() { dispatcher_.reset(); }
 
 private:
-    // The own dispatcher, kept alive for a dispatch whose listener calls `finalizer`.
-    std::shared_ptr<engine::EventDispatcher> dispatcherForDispatch() const;
+    // The own dispatcher, for a dispatch; the dispatch keeps it alive, so a
+    // listener may call `finalizer`.
+    engine::EventDispatcher& dispatcherForDispatch() const;
     // False, after printing the diagnostic line, when `listener` is null.
     bool isListener(const std::shared_ptr<engine::EventListener>& listener, std::string_view operation) const;
     void addListener(engine::EventDispatcher& dispatcher, const std::shared_ptr<engine::EventListener>& listener,
