@@ -42,7 +42,6 @@ private:
 class EventListenerKeyboard : public EventListener {
 public:
     static constexpr std::string_view kListenerId = "__keyboard";
-    using Callback = std::function<void(KeyCode, Event&)>;
 
     static std::shared_ptr<EventListenerKeyboard> create();
     EventListenerKeyboard() : EventListener(Type::Keyboard, std::string(kListenerId)) {}
