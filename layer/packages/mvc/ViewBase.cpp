@@ -113,7 +113,7 @@ std::shared_ptr<engine::Node> ViewBase::getBoundNode(std::string_view varname) c
 void ViewBase::defineTouchOperation(std::string method, TouchOperation operation)
 {
     rt::check(static_cast<bool>(operation), "ViewBase:defineTouchOperation() - the operation is empty");
-    touchOperations_.insert_or_assign(std::move(method), std::move(operation));
+    touchOperations_.try_emplace(std::move(method)).first->second = std::move(operation);
 }
 
 std::shared_ptr<ViewBase> ViewBase::showWithScene(const rt::Value&, const rt::Value&, const rt::Value&)

@@ -13,6 +13,7 @@
 
 #include "engine/Geometry.h"
 #include "engine/Node.h"
+#include "runtime/CallbackSlot.h"
 #include "runtime/Runtime.h"
 #include "runtime/Value.h"
 
@@ -103,7 +104,8 @@ private:
     std::optional<std::string> name_;
     std::shared_ptr<engine::Node> resourceNode_;
     std::map<std::string, std::weak_ptr<engine::Node>, std::less<>> boundNodes_;
-    std::map<std::string, TouchOperation, std::less<>> touchOperations_;
+    // An operation may define itself anew while it runs.
+    std::map<std::string, rt::CallbackSlot<void(const ViewTouchEvent&)>, std::less<>> touchOperations_;
 };
 
 // A view class as a module yields it: its name, its own resources and its

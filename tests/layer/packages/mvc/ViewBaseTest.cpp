@@ -148,6 +148,30 @@ TEST_F(ViewBaseTest, BindingStoresChildrenAndRoutesTouchesOnThem)
     EXPECT_THAT(view->touches, ElementsAre("began", "moved", "ended"));
 }
 
+TEST_F(ViewBaseTest, AnOperationThatDefinesItselfAnewRunsToItsEnd)
+{
+    // The first operation reads its capture after it has replaced itself.
+    class OneShotView : public CountingView {
+    public:
+        explicit OneShotView(rt::Runtime& rt) : CountingView(rt)
+        {
+            defineTouchOperation("onOk", [this, first = std::string(64, 'a')](const layer::ViewTouchEvent& e) {
+                defineTouchOperation("onOk",
+                                     [this](const layer::ViewTouchEvent& next) { touches.push_back(next.name); });
+                touches.push_back(first.substr(0, 1) + e.name);
+            });
+        }
+    };
+    auto cls = layer::defineView<OneShotView>("OneShotView",
+                                              {.RESOURCE_FILENAME = "view.json", .RESOURCE_BINDING = okBinding()});
+    auto view = std::static_pointer_cast<OneShotView>(cls->create(rt));
+    view->showWithScene();
+    using Code = engine::EventTouch::EventCode;
+    engine.director().injectTouch(Code::Began, {20, 20});
+    engine.director().injectTouch(Code::Ended, {20, 20});
+    EXPECT_THAT(view->touches, ElementsAre("abegan", "ended"));
+}
+
 TEST_F(ViewBaseTest, ShowWithSceneStartsTheDirectorThenGoesThroughTheHost)
 {
     auto first = layer::ViewBase::create<CountingView>(rt, nullptr, "First");
