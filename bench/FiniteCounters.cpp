@@ -1,6 +1,7 @@
 #include "FiniteCounters.h"
 
 #include <cmath>
+#include <ostream>
 
 namespace bench_support {
 
@@ -25,6 +26,8 @@ void FiniteCounters::Finalize()
     if (!runs_.empty())
         to_.ReportRuns(runs_);
     to_.Finalize();
+    // Here, while the library still has the --benchmark_out file open.
+    written_ = static_cast<bool>(GetOutputStream().flush());
 }
 
 }  // namespace bench_support

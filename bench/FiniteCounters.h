@@ -19,10 +19,13 @@ public:
     bool ReportContext(const Context& context) override;
     void ReportRuns(const std::vector<Run>& runs) override;
     void Finalize() override;
+    // Whether everything reached the output stream, once finalized.
+    bool written() const { return written_; }
 
 private:
     benchmark::BenchmarkReporter& to_;
     std::vector<Run> runs_;
+    bool written_ = false;
 };
 
 }  // namespace bench_support

@@ -13,7 +13,9 @@
 
 #include "BaselineReporter.h"
 #include "FiniteCounters.h"
+#include "engine/EscapedText.h"
 #include "engine/FileUtils.h"
+#include "engine/StandardStreams.h"
 
 namespace {
 
@@ -56,8 +58,9 @@ std::unique_ptr<benchmark::BenchmarkReporter> fileReporter(std::string_view form
 
 int main(int argc, char** argv)
 {
+    engine::holdClosedStandardStreams();
     // Read before Initialize takes the library's flags out of argv.
-    const bool toFile = !flagValue(argc, argv, "benchmark_out", "").empty();
+    const std::string outFile = flagValue(argc, argv, "benchmark_out", "");
     const std::string fileFormat = flagValue(argc, argv, "benchmark_out_format", "json");
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
@@ -74,11 +77,16 @@ int main(int argc, char** argv)
         display = std::make_unique<bench_support::BaselineReporter>(library);
     else
         display = std::make_unique<bench_support::FiniteCounters>(library);
-    const std::unique_ptr<benchmark::BenchmarkReporter> written = toFile ? fileReporter(fileFormat) : nullptr;
+    const std::unique_ptr<benchmark::BenchmarkReporter> toFile = outFile.empty() ? nullptr : fileReporter(fileFormat);
     std::optional<bench_support::FiniteCounters> file;
-    if (written)
-        file.emplace(*written);
+    if (toFile)
+        file.emplace(*toFile);
     benchmark::RunSpecifiedBenchmarks(display.get(), file ? &*file : nullptr);
     benchmark::Shutdown();
-    return 0;
+    bool written = engine::standardOutputWritten("layer_bench");
+    if (file && !file->written()) {
+        std::cerr << "layer_bench: cannot write " << engine::escapeText(outFile) << "\n";
+        written = false;
+    }
+    return written ? 0 : 1;
 }

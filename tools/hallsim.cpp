@@ -2,7 +2,6 @@
 // its argument or from standard input, and prints what the layer prints and
 // every call the layer makes on the host.
 
-#include <fcntl.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,6 +21,7 @@
 
 #include "engine/EscapedText.h"
 #include "engine/FileUtils.h"
+#include "engine/StandardStreams.h"
 #include "tools/SimArgs.h"
 #include "tools/Simulator.h"
 
@@ -60,26 +60,6 @@ bool awaitChild(pid_t pid, int& status)
         if (errno != EINTR)
             return false;
     return true;
-}
-
-// A standard stream that is closed stays one that nothing goes through, so
-// that no file opened later takes its number and the simulator's lines.
-void holdClosedStandardStreams()
-{
-    for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
-        if (::fcntl(fd, F_GETFD) < 0 && errno == EBADF)
-            ::open("/dev/null", fd == STDIN_FILENO ? O_WRONLY : O_RDONLY);
-}
-
-// Flushes standard output; false, after one line on standard error, when it
-// cannot be written (a full disk, a closed descriptor, a closed pipe whose
-// SIGPIPE is ignored).
-bool outputWritten()
-{
-    if (std::cout.flush())
-        return true;
-    std::cerr << "hallsim: cannot write the standard output\n";
-    return false;
 }
 
 // True when a read of `in` failed before its end; standard input, read through
@@ -181,14 +161,14 @@ std::optional<int> superviseChild(const std::filesystem::path& writable)
 
 int main(int argc, char** argv)
 {
-    holdClosedStandardStreams();
+    engine::holdClosedStandardStreams();
     if (argc > 2) {
         std::cerr << kUsage << "\n";
         return 2;
     }
     if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
         std::cout << kUsage << "\n" << hallsim::commandSummary();
-        return outputWritten() ? 0 : 1;
+        return engine::standardOutputWritten("hallsim") ? 0 : 1;
     }
     // "-" is standard input, as no argument is; "./-NAME" names a file so named.
     if (argc == 2 && argv[1][0] == '-' && argv[1][1] != '\0') {
@@ -231,7 +211,7 @@ int main(int argc, char** argv)
     }
     std::error_code ignored;
     std::filesystem::remove_all(writable, ignored);
-    if (!outputWritten())
+    if (!engine::standardOutputWritten("hallsim"))
         return 1;
     if (readFailed(*in)) {
         std::cerr << "hallsim: cannot read " << (argc > 1 ? hallsim::brief(argv[1]) : "the standard input") << "\n";
