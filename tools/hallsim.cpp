@@ -93,21 +93,27 @@ std::optional<std::filesystem::path> makeWritableDir()
     return name;
 }
 
-// Forks: the child returns nothing and goes on to run the simulator; the
-// parent waits for it, then removes `writable`, however the child ended (a
+// Makes the writable folder `writable` and forks: the child returns nothing
+// and goes on to run the simulator; the parent waits for it, then removes
+// `writable`, however the child ended (a
 // signal, a closed pipe, a crash), and gives its exit status. The ending
 // signals are passed on to the child (one inherited ignored stays ignored)
 // while it lives; a child ended by a signal ends the parent by the same
 // signal, and the child ends when the parent does, SIGKILL too.
-std::optional<int> superviseChild(const std::filesystem::path& writable)
+std::optional<int> superviseChild(std::filesystem::path& writable)
 {
     sigset_t ending;
     sigemptyset(&ending);
     for (const int signal : kEndingSignals)
         sigaddset(&ending, signal);
     sigset_t before;
-    // Held until the handlers are in place, so that none is lost.
+    // Held until the handlers are in place, so that none is lost and none
+    // leaves the folder behind.
     sigprocmask(SIG_BLOCK, &ending, &before);
+    std::optional<std::filesystem::path> made = makeWritableDir();
+    if (!made)
+        return 1;
+    writable = std::move(*made);
     // An ignored SIGCHLD, inherited from the caller, would reap the child
     // unwaited, and its status would be lost.
     std::signal(SIGCHLD, SIG_DFL);
@@ -192,10 +198,7 @@ int main(int argc, char** argv)
         }
         in = &file;
     }
-    const std::optional<std::filesystem::path> made = makeWritableDir();
-    if (!made)
-        return 1;
-    const std::filesystem::path& writable = *made;
+    std::filesystem::path writable;
     if (const std::optional<int> status = superviseChild(writable))
         return *status;
     {
